@@ -1,0 +1,45 @@
+// The cell codes: what occupies a cell, and the tile that shows it.
+#pragma once
+
+namespace ztx {
+
+enum CellCode : int {
+    ccEmpty = 0,
+    ccWall = 16,
+    ccMirrorBack = 17,
+    ccMirrorFwd = 18,
+    ccEraser = 19,
+    ccGateDown = 20,
+    ccEnergyPill = 21,
+    ccTeleport = 22,
+    ccGateRight = 23,
+    ccRedBlock = 24,
+    ccRandomTurn = 25,
+    ccRedArrow = 26,
+    ccGateLeft = 27,
+    ccRotator = 28,
+    ccGrowth = 29,
+    ccTrap = 30,
+    ccCrumble = 31,
+    ccFaster = 32,
+    ccSlower = 33,
+    ccGateUp = 34,
+    ccFixedMirrorBack = 35,
+    ccFixedMirrorFwd = 36,
+    ccMarker = 37,
+    ccBall = 38,
+};
+
+inline constexpr int kFirstWallPiece = 1;
+inline constexpr int kTileCount = 39;  // tiles 0 to 38
+
+inline constexpr bool IsWallPiece(int code) { return code >= kFirstWallPiece && code <= ccWall; }
+
+// The field is the part of the grid the board shows.
+inline constexpr int kFieldColumns = 30;
+inline constexpr int kFieldRows = 18;
+inline constexpr bool InField(int col, int row) {
+    return col >= 0 && col < kFieldColumns && row >= 0 && row < kFieldRows;
+}
+
+}  // namespace ztx

@@ -1,0 +1,161 @@
+// The game: its state record, the cell grid and every handler. The handlers
+// are spread over board/, play/ and editing/ by subsystem; everything outside
+// is reached through the Platform.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "board/Grid.h"
+#include "board/Platform.h"
+
+namespace ztx {
+
+enum class Difficulty { Easy, Moderate, Hard };
+enum class MouseButton { Left, Middle, Right };
+
+class Game {
+public:
+    explicit Game(Platform& platform) : platform_(platform) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // ---- State record, in declaration order, with its start values ----
+    int SelectedItem = 0;
+    int CellSize = 0;
+    bool Painting = false;
+    int BallCol = 0;
+    int BallRow = 0;
+    int TargetX = 0;
+    int TargetY = 0;
+    int BallX = 0;
+    int BallY = 0;
+    bool RightButton = false;
+    char Direction = 0;  // 'R', 'L', 'U', 'D'; 0 before the first screen
+    std::string HomeDir;
+    bool DesignMode = false;
+    bool Dragging = false;
+    int DragX = 0;
+    int DragY = 0;
+    int PillsTotal = 0;
+    int PillsTaken = 0;
+    int Lives = 0;
+    char ScreenLetter = 0;  // 'A'..'Z', '1' for a test run
+    float TimeLeft = 0.0f;
+    int Score = 0;
+    int TeleportCount = 0;
+
+    // The title screen: rows of the title picture shown, and the glint step
+    // counter (the Tag of ReflectTimer).
+    int TitleHeight = 0;
+    int ReflectTag = 0;
+
+    // The title screen's menus: where a new game starts and how fast it runs.
+    char StartLetter = 'A';
+    Difficulty Level = Difficulty::Easy;
+    int StartInterval() const;  // the ball's Interval when a screen begins
+    float StartTime() const;    // the clock when a screen begins or a ball restarts
+
+    Grid grdMap;
+
+    // ---- Timers (state held here; the platform is told of every change) ----
+    bool TimerEnabled(TimerId timer) const { return timers_[Index(timer)].enabled; }
+    int TimerInterval(TimerId timer) const { return timers_[Index(timer)].interval; }
+    void SetTimerEnabled(TimerId timer, bool enabled);
+    void SetTimerInterval(TimerId timer, int intervalMs);
+    // Both play timers, MoveBallTimer first.
+    void EnablePlayTimers();
+    void DisablePlayTimers();
+
+    // ---- Board model ----
+    void FormCreate();
+    void LoadScreen(const std::string& path);
+    void SaveScreen(const std::string& path);
+    std::string ScreenPath(char letter) const;  // HomeDir/Levels/<letter>.ztx
+    void JoinWall(int col, int row);
+    static int WallPieceFor(int up, int right, int down, int left);
+    void RejoinNeighbours(int col, int row);
+
+    // ---- Board drawing ----
+    void GameAreaPaint();
+    void DrawBoard();
+    void DrawCell(int col, int row, int code);
+
+    // ---- Play engine ----
+    void MoveBallTimerTimer();
+    void ArmBall();
+    int CellAhead() const;
+    void EnterCell(int col, int row, bool arriving);
+    void StartNewGame1Click();
+    void StartCurrentLevel1Click();
+    void StopCurrentLevel1Click();
+    void BeginScreen();
+    void CountTeleports();
+    void ScreenComplete();
+    void GameOver();
+    void DXGameTimerTimer();
+    void GrowSpreaders();
+    // The four play labels, in their formats.
+    void ShowScore();
+    void ShowEnergy();
+    void ShowLives();
+    void ShowTimer();
+    // A uniform draw 0..n-1; a draw with n <= 0 gives 0 and asks nothing.
+    int RandomChoice(int n);
+
+    // ---- Title screen ----
+    void LoadingTimerTimer();
+    void ReflectTimerTimer();
+    void AClick(char letter);
+    void EasyClick(Difficulty level);
+
+    // ---- Editing ----
+    void DrawDesignerPalette();
+    void DrawPlayPalette();
+    void ItemsAreaPaint();
+    void ItemsAreaMouseDown(int x, int y);
+    void GameAreaMouseDown(MouseButton button, int x, int y);
+    void GameAreaMouseMove(int x, int y);
+    void GameAreaMouseUp(int x, int y);
+    void PlaceItem(int x, int y);
+    void Edit1Click();
+    void Open1Click();
+    void Save1Click();
+    void Clear2Click();
+    void ClearBoard();
+
+    Platform& platform() { return platform_; }
+
+private:
+    struct TimerState {
+        bool enabled;
+        int interval;
+    };
+    static constexpr int Index(TimerId timer) { return static_cast<int>(timer); }
+
+    Platform& platform_;
+    // Component defaults: only LoadingTimer runs at start.
+    std::array<TimerState, kTimerCount> timers_{{{false, 40}, {false, 160}, {true, 100}, {false, 1000}}};
+};
+
+// Runs one event handler; a Failure it raises ends it and is shown in the
+// error box, and the program carries on.
+template <class Handler>
+void RunHandler(Game& game, Handler&& handler);
+
+}  // namespace ztx
+
+#include "board/Failure.h"
+
+namespace ztx {
+
+template <class Handler>
+void RunHandler(Game& game, Handler&& handler) {
+    try {
+        handler();
+    } catch (const Failure& failure) {
+        game.platform().ShowError(failure.what());
+    }
+}
+
+}  // namespace ztx

@@ -1,0 +1,75 @@
+// The one door between the game's rules and the outside world: drawing,
+// labels, timers, panels, boxes, dialogs, sound and chance.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ztx {
+
+// The two paint surfaces the core draws on.
+enum class Surface { Board, Palette };
+
+// The four timers, in the order their ticks run when due at the same moment.
+enum class TimerId { MoveBall, DXGame, Loading, Reflect };
+inline constexpr int kTimerCount = 4;
+
+enum class LabelId { Score, Energy, Lives, Timer };
+
+enum class PanelId { Play, Title };
+
+// What a file dialog is to offer; the dialog returns a full path or nothing.
+struct FileDialogRequest {
+    std::string initialDir;  // the folder the dialog opens in
+    std::string filter;      // "Description|*.EXT", or empty for every file
+    std::string defaultExt;  // added to a typed name that has no extension
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Fills the rectangle with black; left and top included, right and bottom
+    // excluded. Drawing is clipped to the surface.
+    virtual void FillRect(Surface surface, int left, int top, int right, int bottom) = 0;
+    // Draws tile `tile` with its top-left corner at (x, y), leaving its
+    // transparent pixels alone. A number with no tile draws nothing.
+    virtual void DrawTile(Surface surface, int x, int y, int tile) = 0;
+
+    virtual void SetLabel(LabelId label, const std::string& text) = 0;
+
+    // Called whenever a timer's enabled flag or interval changes. Enabling a
+    // disabled timer starts its measure now.
+    virtual void SwitchTimer(TimerId timer, bool enabled, int intervalMs) = 0;
+
+    // Shows one panel and hides the other.
+    virtual void ShowPanel(PanelId panel) = 0;
+    // The title picture shows its top `rows` rows.
+    virtual void SetTitleHeight(int rows) = 0;
+    // Shows glint picture 1 to 4 over the tagline, or none for 0.
+    virtual void ShowGlint(int glint) = 0;
+
+    // Modal boxes with an OK button; they return when closed. The first
+    // carries the application's title as its caption.
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
+    // The standard error box for a failure that ended a handler.
+    virtual void ShowError(const std::string& text) = 0;
+
+    virtual std::optional<std::string> AskOpenPath(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> AskSavePath(const FileDialogRequest& request) = 0;
+
+    // Starts the named cue and returns at once.
+    virtual void PlaySound(const std::string& name) = 0;
+
+    // A uniform integer from 0 to n - 1 (n > 0), from the one generator.
+    virtual int Random(int n) = 0;
+    virtual void SeedRandomFromTime() = 0;
+
+    // The process's working directory when the program started.
+    virtual std::string CurrentDirectory() = 0;
+    // Gives the main window its rounded shape.
+    virtual void SetWindowShape() = 0;
+};
+
+}  // namespace ztx

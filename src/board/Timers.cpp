@@ -1,0 +1,30 @@
+// Timer state: kept by the game, mirrored by the platform's real timers.
+#include "board/Game.h"
+
+namespace ztx {
+
+void Game::SetTimerEnabled(TimerId timer, bool enabled) {
+    TimerState& t = timers_[Index(timer)];
+    if (t.enabled == enabled) return;  // enabling a running timer changes nothing
+    t.enabled = enabled;
+    platform_.SwitchTimer(timer, t.enabled, t.interval);
+}
+
+void Game::SetTimerInterval(TimerId timer, int intervalMs) {
+    TimerState& t = timers_[Index(timer)];
+    if (t.interval == intervalMs) return;
+    t.interval = intervalMs;
+    platform_.SwitchTimer(timer, t.enabled, t.interval);
+}
+
+void Game::EnablePlayTimers() {
+    SetTimerEnabled(TimerId::MoveBall, true);
+    SetTimerEnabled(TimerId::DXGame, true);
+}
+
+void Game::DisablePlayTimers() {
+    SetTimerEnabled(TimerId::MoveBall, false);
+    SetTimerEnabled(TimerId::DXGame, false);
+}
+
+}  // namespace ztx

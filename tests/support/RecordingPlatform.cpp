@@ -1,0 +1,107 @@
+#include "support/RecordingPlatform.h"
+
+namespace ztx::testing {
+namespace {
+
+const char* SurfaceName(Surface s) { return s == Surface::Board ? "board" : "palette"; }
+
+const char* TimerName(TimerId t) {
+    switch (t) {
+        case TimerId::MoveBall: return "moveball";
+        case TimerId::DXGame: return "dxgame";
+        case TimerId::Loading: return "loading";
+        case TimerId::Reflect: return "reflect";
+    }
+    return "?";
+}
+
+const char* LabelName(LabelId l) {
+    switch (l) {
+        case LabelId::Score: return "score";
+        case LabelId::Energy: return "energy";
+        case LabelId::Lives: return "lives";
+        case LabelId::Timer: return "timer";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::vector<std::string> RecordingPlatform::Lines(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& line : log)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+}
+
+void RecordingPlatform::FillRect(Surface surface, int left, int top, int right, int bottom) {
+    log.push_back(std::string("fill ") + SurfaceName(surface) + " " + std::to_string(left) + " " +
+                  std::to_string(top) + " " + std::to_string(right) + " " + std::to_string(bottom));
+}
+
+void RecordingPlatform::DrawTile(Surface surface, int x, int y, int tile) {
+    log.push_back(std::string("tile ") + SurfaceName(surface) + " " + std::to_string(x) + " " +
+                  std::to_string(y) + " " + std::to_string(tile));
+}
+
+void RecordingPlatform::SetLabel(LabelId label, const std::string& text) {
+    labels[static_cast<int>(label)] = text;
+    log.push_back(std::string("label ") + LabelName(label) + " " + text);
+}
+
+void RecordingPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
+    log.push_back(std::string("timer ") + TimerName(timer) + (enabled ? " on " : " off ") +
+                  std::to_string(intervalMs));
+}
+
+void RecordingPlatform::ShowPanel(PanelId panel) {
+    log.push_back(panel == PanelId::Play ? "panel play" : "panel title");
+}
+
+void RecordingPlatform::SetTitleHeight(int rows) { log.push_back("title " + std::to_string(rows)); }
+
+void RecordingPlatform::ShowGlint(int glint) { log.push_back("glint " + std::to_string(glint)); }
+
+void RecordingPlatform::ShowMessage(const std::string& text) { log.push_back("message " + text); }
+
+void RecordingPlatform::ShowMessage(const std::string& caption, const std::string& text) {
+    log.push_back("message [" + caption + "] " + text);
+}
+
+void RecordingPlatform::ShowError(const std::string& text) { log.push_back("error " + text); }
+
+std::optional<std::string> RecordingPlatform::Answer(const char* kind,
+                                                     const FileDialogRequest& request) {
+    log.push_back(std::string(kind) + " " + request.initialDir + "|" + request.filter + "|" +
+                  request.defaultExt);
+    if (dialogAnswers.empty()) return std::nullopt;
+    auto answer = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> RecordingPlatform::AskOpenPath(const FileDialogRequest& request) {
+    return Answer("open", request);
+}
+
+std::optional<std::string> RecordingPlatform::AskSavePath(const FileDialogRequest& request) {
+    return Answer("save", request);
+}
+
+void RecordingPlatform::PlaySound(const std::string& name) { log.push_back("sound " + name); }
+
+int RecordingPlatform::Random(int n) {
+    log.push_back("random " + std::to_string(n));
+    if (randomValues.empty()) return 0;
+    int v = randomValues.front();
+    randomValues.pop_front();
+    return v;
+}
+
+void RecordingPlatform::SeedRandomFromTime() { log.push_back("seed"); }
+
+std::string RecordingPlatform::CurrentDirectory() { return currentDirectory; }
+
+void RecordingPlatform::SetWindowShape() { log.push_back("shape"); }
+
+}  // namespace ztx::testing
