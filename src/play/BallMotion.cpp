@@ -14,12 +14,12 @@ void Game::MoveBallTimerTimer() {
     const Step step = StepOf(Direction);
 
     // Wipe the ball and restore the one or two cells under it.
-    platform_.FillRect(Surface::Board, BallX, BallY, BallX + CellSize, BallY + CellSize);
+    platform_->FillRect(Surface::Board, BallX, BallY, BallX + CellSize, BallY + CellSize);
     const int aheadCol = BallCol + step.dc;
     const int aheadRow = BallRow + step.dr;
     if (!grdMap.IsEmpty(BallCol, BallRow)) DrawCell(BallCol, BallRow, grdMap.Code(BallCol, BallRow));
     if (!grdMap.IsEmpty(aheadCol, aheadRow)) DrawCell(aheadCol, aheadRow, grdMap.Code(aheadCol, aheadRow));
-    platform_.DrawTile(Surface::Board, BallX, BallY, ccBall);
+    platform_->DrawTile(Surface::Board, BallX, BallY, ccBall);
 
     BallX += step.dc * kStepPixels;
     BallY += step.dr * kStepPixels;

@@ -35,7 +35,7 @@ void Game::DXGameTimerTimer() {
         GameOver();
         return;
     }
-    platform_.ShowMessage(kOutOfTime);
+    platform_->ShowMessage(kOutOfTime);
     TimeLeft = StartTime();
     BallCol = 0;
     BallRow = 0;
@@ -58,6 +58,6 @@ void Game::GrowSpreaders() {
     }
 }
 
-int Game::RandomChoice(int n) { return n <= 0 ? 0 : platform_.Random(n); }
+int Game::RandomChoice(int n) { return n <= 0 ? 0 : platform_->Random(n); }
 
 }  // namespace ztx

@@ -34,12 +34,12 @@ int CountCells(const Grid& grid, int code) {
 void Game::StartNewGame1Click() {
     SetTimerEnabled(TimerId::Reflect, false);
     SetTimerEnabled(TimerId::Loading, false);
-    platform_.ShowPanel(PanelId::Play);
+    platform_->ShowPanel(PanelId::Play);
     Lives = 3;
     DesignMode = false;
     Score = 0;
     ShowScore();
-    platform_.FillRect(Surface::Palette, 0, 0, 400, 400);
+    platform_->FillRect(Surface::Palette, 0, 0, 400, 400);
     DrawPlayPalette();
     ScreenLetter = StartLetter;
     ShowLives();
@@ -80,18 +80,18 @@ void Game::ScreenComplete() {
     ScreenLetter = NextScreenLetter(ScreenLetter);
     ShowLives();
     DisablePlayTimers();
-    platform_.ShowMessage(kCompleteCaption, kCompleteText);
+    platform_->ShowMessage(kCompleteCaption, kCompleteText);
     LoadScreen(ScreenPath(ScreenLetter));
     BeginScreen();
 }
 
 void Game::GameOver() {
-    platform_.ShowMessage(kAllLost);
+    platform_->ShowMessage(kAllLost);
     DisablePlayTimers();
     SetTimerEnabled(TimerId::Reflect, true);
-    platform_.ShowPanel(PanelId::Title);
+    platform_->ShowPanel(PanelId::Title);
     TitleHeight = kTitleShownWhole;
-    platform_.SetTitleHeight(TitleHeight);
+    platform_->SetTitleHeight(TitleHeight);
 }
 
 }  // namespace ztx

@@ -12,7 +12,7 @@ constexpr int kRevealed = 380;
 
 void Game::LoadingTimerTimer() {
     TitleHeight += kRevealStep;
-    platform_.SetTitleHeight(TitleHeight);
+    platform_->SetTitleHeight(TitleHeight);
     if (TitleHeight < kRevealed) return;
     SetTimerEnabled(TimerId::Loading, false);
     SetTimerEnabled(TimerId::Reflect, true);
@@ -22,8 +22,8 @@ void Game::LoadingTimerTimer() {
 // the title picture itself shows it.
 void Game::ReflectTimerTimer() {
     static constexpr int kGlintOfStep[] = {1, 3, 2, 4};
-    platform_.ShowGlint(0);
-    if (ReflectTag >= 0 && ReflectTag < 4) platform_.ShowGlint(kGlintOfStep[ReflectTag]);
+    platform_->ShowGlint(0);
+    if (ReflectTag >= 0 && ReflectTag < 4) platform_->ShowGlint(kGlintOfStep[ReflectTag]);
     if (ReflectTag == 4) ReflectTag = -1;
     ++ReflectTag;
 }

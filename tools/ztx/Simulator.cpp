@@ -5,10 +5,7 @@ namespace ztx::sim {
 
 Simulator::Simulator(const std::string& home, std::ostream* events)
     : platform_(home, events), game_(platform_) {
-    for (int i = 0; i < kTimerCount; ++i) {
-        const auto timer = static_cast<TimerId>(i);
-        platform_.timers().Set(timer, game_.TimerEnabled(timer), game_.TimerInterval(timer));
-    }
+    // FormCreate tells the platform every timer's start state.
     Run([&] { game_.FormCreate(); });
 }
 

@@ -5,13 +5,6 @@
 
 namespace ztx::sim {
 
-void VirtualTimers::Set(TimerId timer, bool enabled, int intervalMs) {
-    State& t = At(timer);
-    t.enabled = enabled;
-    t.interval = std::max(1, intervalMs);
-    t.mark = now_;
-}
-
 void VirtualTimers::Switch(TimerId timer, bool enabled, int intervalMs) {
     State& t = At(timer);
     if (enabled && !t.enabled) t.mark = now_;

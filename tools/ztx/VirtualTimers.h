@@ -15,8 +15,6 @@ class VirtualTimers {
 public:
     std::int64_t Now() const { return now_; }
 
-    // Takes over a timer's state as it stands, measuring from now.
-    void Set(TimerId timer, bool enabled, int intervalMs);
     // A change told by the game; enabling a disabled timer starts its measure.
     void Switch(TimerId timer, bool enabled, int intervalMs);
     bool Enabled(TimerId timer) const { return At(timer).enabled; }
