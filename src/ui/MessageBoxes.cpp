@@ -17,8 +17,10 @@ QString WithLineBreaks(QString text) {
 
 }  // namespace
 
-QString ApplicationTitle() {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+QString ApplicationTitle() { return TitleOfProgram(QCoreApplication::applicationFilePath()); }
+
+QString TitleOfProgram(const QString& programPath) {
+    const QString name = QFileInfo(programPath).completeBaseName();
     if (name.isEmpty()) return name;
     return name.left(1) + name.mid(1).toLower();
 }

@@ -10,6 +10,7 @@ namespace ztx::ui {
 // The program file's name without folder and extension, its first letter
 // unchanged and the rest in lower case: the caption of untitled boxes.
 QString ApplicationTitle();
+QString TitleOfProgram(const QString& programPath);
 
 // A message box with an OK button; a carriage return starts a new line.
 void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text);

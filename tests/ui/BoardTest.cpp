@@ -51,8 +51,9 @@ int CountPixels(const QImage& image, QRgb colour, QRect* bounds = nullptr) {
     return count;
 }
 
-void Ticks(Game& game, int count) {
-    for (int i = 0; i < count; ++i) game.MoveBallTimerTimer();
+// Ball ticks as the ball timer runs them, failures going to the error box.
+void Ticks(MainWindow& window, int count) {
+    for (int i = 0; i < count; ++i) window.Run([&] { window.game().MoveBallTimerTimer(); });
 }
 
 }  // namespace
@@ -96,9 +97,8 @@ private Q_SLOTS:
         folder.WriteScreen('A', {{{10, 10}, 21}});
         MainWindow window;
         window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
-        Game& game = window.game();
         for (const int ticks : {1, 3, 17, 40}) {
-            Ticks(game, ticks);
+            Ticks(window, ticks);
             QRect ball;
             QCOMPARE(CountPixels(Grab(window.playPanel().Board()), qRgb(255, 255, 255), &ball), 21);
             QCOMPARE(ball.size(), QSize(5, 5));
@@ -109,6 +109,7 @@ private Q_SLOTS:
     // tick is cut to the 13 pixels of the palette that are left.
     void theMarkerShowsTheChoice() {
         StartFolder folder;
+        folder.WriteScreen('A', {});
         MainWindow window;
         Game& game = window.game();
         window.Run([&] { game.Edit1Click(); });
@@ -164,8 +165,7 @@ private Q_SLOTS:
         folder.WriteScreen('A', {{{2, 0}, 30}, {{5, 5}, 21}});
         MainWindow window;
         window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
-        Game& game = window.game();
-        auto boxes = CloseBoxesDuring([&] { Ticks(game, 12); });
+        auto boxes = CloseBoxesDuring([&] { Ticks(window, 12); });
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].caption, ApplicationTitle());
         QCOMPARE(boxes[0].text, QStringLiteral("Your Ball was lost."));
@@ -174,7 +174,7 @@ private Q_SLOTS:
 
         folder.WriteScreen('A', {{{2, 0}, 21}});
         window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
-        boxes = CloseBoxesDuring([&] { Ticks(game, 12); });
+        boxes = CloseBoxesDuring([&] { Ticks(window, 12); });
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[0].caption, QStringLiteral("Marvolo"));
         QCOMPARE(boxes[0].text, QStringLiteral("All Energy Pills Collected\nScreen Complete"));
@@ -211,7 +211,7 @@ private Q_SLOTS:
         Game& game = window.game();
 
         auto answer = [&](const std::function<void(QFileDialog&)>& check) {
-            QTimer::singleShot(50, [&] {
+            QTimer::singleShot(50, [&, check] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
                 QVERIFY(!window.timer(TimerId::MoveBall).Running());
@@ -230,7 +230,7 @@ private Q_SLOTS:
 
         answer([](QFileDialog& dialog) {
             dialog.selectFile(QStringLiteral("B"));
-            dialog.accept();
+            QMetaObject::invokeMethod(&dialog, "accept");
         });
         window.Run([&] { game.Save1Click(); });
         QFile saved(folder.levels() + QStringLiteral("/B.ZTX"));

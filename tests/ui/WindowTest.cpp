@@ -13,6 +13,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
 #include "ui/PictureWidget.h"
+#include "ui/PlayPanel.h"
 #include "ui/TitlePanel.h"
 #include "ui/WindowShape.h"
 
@@ -265,8 +266,18 @@ private Q_SLOTS:
         QCOMPARE(firstAt, QPoint(10, 20));
     }
 
-    void theApplicationTitleIsTheProgramName() {
-        QCOMPARE(ApplicationTitle(), QStringLiteral("Ui_window_tests"));
+    void theTitleIsTheProgramName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/games/Zentrix" << "Zentrix";
+        QTest::newRow("capitals lowered after the first") << "/opt/ZENTRIX.EXE" << "Zentrix";
+        QTest::newRow("first letter kept small") << "build/zenTRIX" << "zentrix";
+        QTest::newRow("only the last extension goes") << "/x/Game.v2.bin" << "Game.v2";
+    }
+    void theTitleIsTheProgramName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TitleOfProgram(path), title);
     }
 };
 
