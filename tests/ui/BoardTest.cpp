@@ -210,29 +210,45 @@ private Q_SLOTS:
         window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
         Game& game = window.game();
 
-        auto answer = [&](const std::function<void(QFileDialog&)>& check) {
-            QTimer::singleShot(50, [&, check] {
+        // What the dialog showed; it is always answered, so no check can hang.
+        struct Seen {
+            bool ballHeld = false;
+            bool clockRuns = false;
+            QString folder;
+            QString suffix;
+            QStringList filters;
+        };
+        auto answer = [&](Seen& seen, bool save) {
+            auto* poll = new QTimer(&window);
+            poll->start(20);
+            QObject::connect(poll, &QTimer::timeout, [&, save, poll] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                QVERIFY(!window.timer(TimerId::MoveBall).Running());
-                QVERIFY(window.timer(TimerId::DXGame).Running());
-                QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder.levels()).canonicalPath());
-                QCOMPARE(dialog->defaultSuffix(), QStringLiteral("ZTX"));
-                check(*dialog);
+                if (!dialog) return;
+                poll->deleteLater();
+                poll->stop();
+                seen = {!window.timer(TimerId::MoveBall).Running(), window.timer(TimerId::DXGame).Running(),
+                        QDir(dialog->directory()).canonicalPath(), dialog->defaultSuffix(), dialog->nameFilters()};
+                if (!save) return dialog->reject();
+                dialog->selectFile(QStringLiteral("B"));
+                QMetaObject::invokeMethod(dialog, "accept");
             });
         };
-        answer([](QFileDialog& dialog) {
-            QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("ZTRX Levels (*.ZTX)")});
-            dialog.reject();
-        });
+        const QString levels = QDir(folder.levels()).canonicalPath();
+        Seen opened;
+        answer(opened, false);
         window.Run([&] { game.Open1Click(); });
+        QVERIFY(opened.ballHeld && opened.clockRuns);
+        QCOMPARE(opened.folder, levels);
+        QCOMPARE(opened.suffix, QStringLiteral("ZTX"));
+        QCOMPARE(opened.filters, QStringList{QStringLiteral("ZTRX Levels (*.ZTX)")});
         QVERIFY(window.timer(TimerId::MoveBall).Running());
 
-        answer([](QFileDialog& dialog) {
-            dialog.selectFile(QStringLiteral("B"));
-            QMetaObject::invokeMethod(&dialog, "accept");
-        });
+        Seen saving;
+        answer(saving, true);
         window.Run([&] { game.Save1Click(); });
+        QVERIFY(saving.ballHeld && saving.clockRuns);
+        QCOMPARE(saving.folder, levels);
+        QCOMPARE(saving.suffix, QStringLiteral("ZTX"));
         QFile saved(folder.levels() + QStringLiteral("/B.ZTX"));
         QVERIFY(saved.exists());
         QCOMPARE(saved.size(), 1320);
