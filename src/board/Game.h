@@ -16,8 +16,10 @@ enum class MouseButton { Left, Middle, Right };
 
 class Game {
 public:
-    explicit Game(Platform& platform) : platform_(platform) {}
-    Game(const Game&) = delete;
+    explicit Game(Platform& platform) : platform_(&platform) {}
+    // A copy of another game's whole state that talks to another platform:
+    // lets a planner try moves ahead without touching the game being played.
+    Game(const Game& other, Platform& platform) : Game(other) { platform_ = &platform; }
     Game& operator=(const Game&) = delete;
 
     // ---- State record, in declaration order, with its start values ----
@@ -124,16 +126,18 @@ public:
     void Clear2Click();
     void ClearBoard();
 
-    Platform& platform() { return platform_; }
+    Platform& platform() { return *platform_; }
 
 private:
+    Game(const Game&) = default;
+
     struct TimerState {
         bool enabled;
         int interval;
     };
     static constexpr int Index(TimerId timer) { return static_cast<int>(timer); }
 
-    Platform& platform_;
+    Platform* platform_;
     // Component defaults: only LoadingTimer runs at start.
     std::array<TimerState, kTimerCount> timers_{{{false, 40}, {false, 160}, {true, 100}, {false, 1000}}};
 };

@@ -7,14 +7,14 @@ void Game::SetTimerEnabled(TimerId timer, bool enabled) {
     TimerState& t = timers_[Index(timer)];
     if (t.enabled == enabled) return;  // enabling a running timer changes nothing
     t.enabled = enabled;
-    platform_.SwitchTimer(timer, t.enabled, t.interval);
+    platform_->SwitchTimer(timer, t.enabled, t.interval);
 }
 
 void Game::SetTimerInterval(TimerId timer, int intervalMs) {
     TimerState& t = timers_[Index(timer)];
     if (t.interval == intervalMs) return;
     t.interval = intervalMs;
-    platform_.SwitchTimer(timer, t.enabled, t.interval);
+    platform_->SwitchTimer(timer, t.enabled, t.interval);
 }
 
 void Game::EnablePlayTimers() {

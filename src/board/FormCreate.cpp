@@ -1,0 +1,24 @@
+// Setting up the game state when the main window is created.
+#include "board/Game.h"
+
+namespace ztx {
+
+void Game::FormCreate() {
+    // The front end's real timers start from the components' defaults.
+    for (int i = 0; i < kTimerCount; ++i) {
+        auto timer = static_cast<TimerId>(i);
+        platform().SwitchTimer(timer, TimerEnabled(timer), TimerInterval(timer));
+    }
+    platform().SetWindowShape();
+    CellSize = 16;
+    Painting = false;
+    RightButton = false;
+    DrawDesignerPalette();
+    HomeDir = platform().CurrentDirectory();
+    DesignMode = false;
+    Dragging = false;
+    SelectedItem = -1;
+    platform().SeedRandomFromTime();
+}
+
+}  // namespace ztx

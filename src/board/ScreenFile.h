@@ -1,0 +1,28 @@
+// Screen files on disk: reading one whole, and replacing one safely.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/FileLayer.h"
+
+namespace ztx {
+
+// The file's whole text. A path that does not exist is found under the one
+// name in its folder that equals it ignoring case. Fails with "Cannot open
+// file %s" naming `path`.
+std::string ReadScreenFile(const std::string& path);
+
+// Replaces the file at `path` (or the one file in its folder whose name
+// equals it ignoring case) with `text`. The text goes to a temporary file
+// beside it first, so a failed write leaves the old file as it was. Fails
+// with "Cannot create file %s" or "Stream write error".
+void WriteScreenFile(const std::string& path, std::string_view text,
+                     FileLayer& files = SystemFiles());
+
+// The path of the one entry in `path`'s folder whose name equals its own
+// ignoring case, if there is exactly one.
+std::optional<std::string> FindCaseVariant(const std::string& path);
+
+}  // namespace ztx

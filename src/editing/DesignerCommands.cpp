@@ -1,0 +1,57 @@
+// The screen designer's menu: start, open, save and clear.
+#include <string>
+
+#include "board/CellCodes.h"
+#include "board/Game.h"
+#include "editing/PaletteArea.h"
+
+namespace ztx {
+namespace {
+
+const std::string kLevelsFolder = "/Levels";
+const std::string kOpenFilter = "ZTRX Levels|*.ZTX";
+const std::string kScreenExtension = "ZTX";
+
+// The title animation stops and the play panel shows the designer's palette.
+void EnterDesigner(Game& game) {
+    game.SetTimerEnabled(TimerId::Reflect, false);
+    game.SetTimerEnabled(TimerId::Loading, false);
+    game.platform().ShowPanel(PanelId::Play);
+    game.DesignMode = true;
+    WipePalette(game.platform());
+    game.DrawDesignerPalette();
+}
+
+FileDialogRequest LevelsDialog(const Game& game, const std::string& filter) {
+    return {game.HomeDir + kLevelsFolder, filter, kScreenExtension};
+}
+
+}  // namespace
+
+void Game::Edit1Click() {
+    DisablePlayTimers();  // ends a game or test run in progress
+    EnterDesigner(*this);
+    ClearBoard();
+}
+
+void Game::Open1Click() {
+    // A game in progress runs on over whatever the grid holds next.
+    EnterDesigner(*this);
+    if (auto path = platform().AskOpenPath(LevelsDialog(*this, kOpenFilter))) LoadScreen(*path);
+}
+
+void Game::Save1Click() {
+    if (auto path = platform().AskSavePath(LevelsDialog(*this, ""))) SaveScreen(*path);
+}
+
+void Game::Clear2Click() { ClearBoard(); }
+
+void Game::ClearBoard() {
+    // The field and the nearer margin column and row; the outer ones keep
+    // what a screen file put there.
+    for (int col = 0; col <= kFieldColumns; ++col)
+        for (int row = 0; row <= kFieldRows; ++row) grdMap.Clear(col, row);
+    DrawBoard();
+}
+
+}  // namespace ztx

@@ -1,0 +1,39 @@
+// Drawing the board: a full redraw draws every cell with a tile, column by
+// column, over one black fill; empty cells and codes without a tile draw
+// nothing.
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "board/CellCodes.h"
+
+namespace ztx {
+namespace {
+
+struct BoardDrawing : ::testing::Test, testing::BoardFixture {};
+
+TEST_F(BoardDrawing, EmptyGridIsOneBlackFill) {
+    game.DrawBoard();
+    EXPECT_EQ(platform.log, std::vector<std::string>{"fill board 0 0 480 480"});
+}
+
+TEST_F(BoardDrawing, DrawsCellsWithTilesColumnByColumn) {
+    game.grdMap.Write(1, 0, ccWall);
+    game.grdMap.Write(0, 5, 0);            // "0" is drawn as black tile 0
+    game.grdMap.Write(0, 6, 39);           // palette codes have no tile
+    game.grdMap.Write(0, 7, -1);
+    game.grdMap.Write(31, 19, ccEnergyPill);  // the margin is drawn off the board
+    game.GameAreaPaint();
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"fill board 0 0 480 480", "tile board 0 80 0",
+                                                      "tile board 16 0 16", "tile board 496 304 21"}));
+}
+
+TEST_F(BoardDrawing, DrawCellDrawsOnlyTiles) {
+    for (int code : {-1, 39, 70}) game.DrawCell(2, 3, code);
+    EXPECT_TRUE(platform.log.empty());
+    game.DrawCell(2, 3, 0);
+    game.DrawCell(29, 17, ccBall);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"tile board 32 48 0", "tile board 464 272 38"}));
+}
+
+}  // namespace
+}  // namespace ztx

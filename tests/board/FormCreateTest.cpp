@@ -1,0 +1,56 @@
+// Start-up: the timers' first states reach the platform, then the state
+// record gets its start values in order, and the difficulty sets the pace.
+#include <gtest/gtest.h>
+
+#include "board/Game.h"
+#include "support/RecordingPlatform.h"
+
+namespace ztx {
+namespace {
+
+TEST(FormCreate, StartValuesAndOrder) {
+    testing::RecordingPlatform platform;
+    platform.currentDirectory = "/somewhere/else";
+    Game game(platform);
+    game.FormCreate();
+
+    EXPECT_EQ(game.SelectedItem, -1);
+    EXPECT_EQ(game.CellSize, 16);
+    EXPECT_FALSE(game.DesignMode);
+    EXPECT_FALSE(game.Painting);
+    EXPECT_FALSE(game.RightButton);
+    EXPECT_FALSE(game.Dragging);
+    EXPECT_EQ(game.Lives, 0);
+    EXPECT_EQ(game.Direction, 0);
+    EXPECT_EQ(game.ScreenLetter, 0);
+    EXPECT_EQ(game.HomeDir, "/somewhere/else");
+    EXPECT_EQ(game.ScreenPath('A'), "/somewhere/else/Levels/A.ztx");
+
+    const auto& log = platform.log;
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
+              (std::vector<std::string>{"timer moveball off 40", "timer dxgame off 160", "timer loading on 100",
+                                        "timer reflect off 1000", "shape"}));
+    EXPECT_EQ(log.back(), "seed");
+    // The designer palette is drawn between the shape and the seed.
+    for (size_t i = 5; i + 1 < log.size(); ++i) EXPECT_EQ(log[i].rfind("tile palette", 0) == 0 ||
+                                                          log[i].rfind("fill palette", 0) == 0, true) << log[i];
+}
+
+TEST(Difficulty, IntervalAndTime) {
+    struct Case {
+        Difficulty level;
+        int interval;
+        float time;
+    } cases[] = {{Difficulty::Easy, 40, 1500.0f}, {Difficulty::Moderate, 30, 1500.0f}, {Difficulty::Hard, 20, 1200.0f}};
+    testing::RecordingPlatform platform;
+    Game game(platform);
+    for (const auto& c : cases) {
+        game.Level = c.level;
+        EXPECT_EQ(game.StartInterval(), c.interval);
+        EXPECT_EQ(game.StartTime(), c.time);
+    }
+}
+
+}  // namespace
+}  // namespace ztx

@@ -1,0 +1,11 @@
+// Text written between double quotes as C writes it.
+#pragma once
+
+#include <string>
+
+namespace ztx::sim {
+
+// "a\"b" for a"b; \r, \n, \t, \\ and \" by name, other control bytes octal.
+std::string Quoted(const std::string& text);
+
+}  // namespace ztx::sim

@@ -1,0 +1,80 @@
+// The scripted platform's answers and events.
+#include "SimPlatform.h"
+
+#include <limits>
+
+#include "CEscape.h"
+
+namespace ztx::sim {
+
+void SimPlatform::SetLabel(LabelId label, const std::string& text) {
+    labels_[static_cast<int>(label)] = text;
+}
+
+void SimPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
+    timers_.Switch(timer, enabled, intervalMs);
+}
+
+void SimPlatform::ShowMessage(const std::string& text) {
+    if (events_) *events_ << "message " << Quoted(text) << '\n';
+}
+
+void SimPlatform::ShowMessage(const std::string& caption, const std::string& text) {
+    if (events_) *events_ << "message " << Quoted(caption) << ' ' << Quoted(text) << '\n';
+}
+
+void SimPlatform::ShowError(const std::string& text) {
+    if (events_) *events_ << "error " << Quoted(text) << '\n';
+}
+
+void SimPlatform::PlaySound(const std::string& name) {
+    if (events_) *events_ << "sound " << name << '\n';
+}
+
+// The typed name is taken from the dialog's folder unless it is absolute, and
+// gets the default extension when its last part has none.
+std::optional<std::string> SimPlatform::TakeDialogAnswer(const FileDialogRequest& request) {
+    std::optional<std::string> typed = std::move(dialogAnswer_);
+    dialogAnswer_.reset();
+    if (!typed || typed->empty()) return std::nullopt;
+    std::string path = typed->front() == '/' ? *typed : request.initialDir + "/" + *typed;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = path.substr(slash + 1);
+    if (name.find('.') == std::string::npos && !request.defaultExt.empty())
+        path += "." + request.defaultExt;
+    return path;
+}
+
+std::optional<std::string> SimPlatform::AskOpenPath(const FileDialogRequest& request) {
+    return TakeDialogAnswer(request);
+}
+
+std::optional<std::string> SimPlatform::AskSavePath(const FileDialogRequest& request) {
+    return TakeDialogAnswer(request);
+}
+
+int SimPlatform::Random(int n) {
+    ++draws_;
+    if (randomValues_.empty()) return Uniform(n);
+    const int value = randomValues_.front();
+    randomValues_.pop_front();
+    if (value < 0 || value >= n)
+        throw SimAbort("random draw " + std::to_string(draws_) + " needs a value from 0 to " +
+                       std::to_string(n - 1) + ", the list gives " + std::to_string(value));
+    return value;
+}
+
+// Unbiased and the same on every standard library: mt19937's sequence is
+// fixed by the standard, the distributions are not.
+int SimPlatform::Uniform(int n) {
+    const std::uint32_t range = static_cast<std::uint32_t>(n);
+    const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() -
+                                std::numeric_limits<std::uint32_t>::max() % range;
+    std::uint32_t v;
+    do {
+        v = static_cast<std::uint32_t>(generator_());
+    } while (v >= limit);
+    return static_cast<int>(v % range);
+}
+
+}  // namespace ztx::sim

@@ -1,0 +1,9 @@
+// The subcommands of `ztx`; each lives in its own file.
+#pragma once
+
+namespace ztx::tool {
+
+// argv[0] is the subcommand's name. Returns the exit status.
+int RunSim(int argc, char** argv);
+
+}  // namespace ztx::tool
