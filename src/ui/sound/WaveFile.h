@@ -1,0 +1,18 @@
+// Reading a cue's sound from a RIFF WAVE file: 8- or 16-bit mono PCM only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ztx::sound {
+
+struct PcmSound {
+    int bitsPerSample = 8;   // 8: unsigned, 128 is silence; 16: signed little-endian
+    int sampleRate = 0;      // samples per second
+    std::vector<std::uint8_t> data;  // the samples exactly as stored
+};
+
+// Throws ztx::Failure when the bytes are not such a file.
+PcmSound ReadWave(const std::vector<std::uint8_t>& file);
+
+}  // namespace ztx::sound
