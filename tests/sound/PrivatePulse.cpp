@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,7 +43,7 @@ std::vector<std::string> ServerArguments(const fs::path& dir, const fs::path& pi
             "--exit-idle-time=-1", "--disable-shm=yes", "--realtime=no", "--high-priority=no",
             "--no-cpu-limit", "--log-target=stderr",
             // The sink first: once the socket exists, the sink does too.
-            "--load=module-pipe-sink file=" + pipe.string() + " sink_name=capture format=s16le rate=" +
+            "--load=module-pipe-sink file=" + pipe.string() + " sink_name=capture format=float32le rate=" +
                 std::to_string(kSinkRate) + " channels=1 use_system_clock_for_timing=yes",
             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + (dir / "native").string()};
 }
@@ -124,7 +126,7 @@ std::string PrivatePulseServer::Log() const {
     return text.str();
 }
 
-bool IsSilent(std::int16_t sample) { return sample > -16 && sample < 16; }
+bool IsSilent(float sample) { return std::abs(sample) < 0.0005f; }
 
 SinkCapture::SinkCapture(const fs::path& pipe) : fd_(open(pipe.c_str(), O_RDONLY | O_NONBLOCK)) {
     if (fd_ < 0) throw std::runtime_error("cannot open the sink's pipe " + pipe.string());
@@ -139,7 +141,7 @@ SinkCapture::~SinkCapture() {
 
 void SinkCapture::Read() {
     std::vector<std::uint8_t> chunk(1 << 16);
-    std::vector<std::uint8_t> pending;  // a half sample left over from the last read
+    std::vector<std::uint8_t> pending;  // part of a sample left over from the last read
     while (!stop_) {
         pollfd p{fd_, POLLIN, 0};
         if (poll(&p, 1, 100) <= 0) continue;
@@ -149,13 +151,16 @@ void SinkCapture::Read() {
             continue;
         }
         pending.insert(pending.end(), chunk.begin(), chunk.begin() + got);
-        std::size_t whole = pending.size() / 2;
+        std::size_t whole = pending.size() / sizeof(float);
         {
             std::lock_guard lock(mutex_);
-            for (std::size_t i = 0; i < whole; ++i)
-                samples_.push_back(static_cast<std::int16_t>(pending[2 * i] | (pending[2 * i + 1] << 8)));
+            for (std::size_t i = 0; i < whole; ++i) {
+                std::uint32_t bits = 0;
+                for (std::size_t b = sizeof(float); b-- > 0;) bits = (bits << 8) | pending[i * sizeof(float) + b];
+                samples_.push_back(std::bit_cast<float>(bits));
+            }
         }
-        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(2 * whole));
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(whole * sizeof(float)));
         arrived_.notify_all();
     }
 }
@@ -165,7 +170,7 @@ std::size_t SinkCapture::Size() const {
     return samples_.size();
 }
 
-std::vector<std::int16_t> SinkCapture::Samples() const {
+std::vector<float> SinkCapture::Samples() const {
     std::lock_guard lock(mutex_);
     return samples_;
 }

@@ -15,7 +15,9 @@
 
 namespace ztx::sound::test {
 
-constexpr int kSinkRate = 22050;  // mono, 16-bit: the cues' own rate, so nothing is resampled
+// Mono float at the cues' own rate: nothing is resampled or clipped, and the sink takes a block of
+// samples only every 46 ms, so plays land close to when they were asked for.
+constexpr int kSinkRate = 22050;
 
 // A temporary folder, removed with everything in it.
 class TempDir {
@@ -58,7 +60,7 @@ public:
     SinkCapture& operator=(const SinkCapture&) = delete;
 
     std::size_t Size() const;
-    std::vector<std::int16_t> Samples() const;
+    std::vector<float> Samples() const;  // full scale is 1
     // Waits until sound has reached the sink at or after sample `from` and been followed by
     // `quiet` silent samples; false if that has not happened within `limit`.
     bool WaitForSoundThenQuiet(std::size_t from, std::size_t quiet, std::chrono::milliseconds limit);
@@ -71,10 +73,10 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
-    std::vector<std::int16_t> samples_;
+    std::vector<float> samples_;
     std::thread reader_;
 };
 
-bool IsSilent(std::int16_t sample);
+bool IsSilent(float sample);
 
 }  // namespace ztx::sound::test

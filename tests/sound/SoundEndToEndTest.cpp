@@ -26,12 +26,14 @@ constexpr std::ptrdiff_t kRefine = 64;  // how far from that sample the best fit
 constexpr std::size_t kQuiet = kSinkRate / 2;
 constexpr auto kHearLimit = 20s;        // bounds a wait, not a timing: the machine may be slow
 
-// OpenAL Soft is sent to the private server only, at the sink's rate and layout, with nothing
-// reshaping the samples, so what the sink gets should be the cues' own samples.
+// OpenAL Soft is sent to the private server only, at the sink's rate and layout in float with no
+// limiter, so what the sink gets should be the cues' own samples. A deep buffer keeps a busy
+// machine from starving the stream.
 void UsePrivateServer(const PrivatePulseServer& server, const std::filesystem::path& dir) {
     std::filesystem::path conf = dir / "alsoft.conf";
     std::ofstream(conf) << "[general]\ndrivers = pulse\nfrequency = " << kSinkRate
-                        << "\nchannels = mono\noutput-limiter = false\ndither = false\n";
+                        << "\nchannels = mono\nsample-type = float32\noutput-limiter = false\n"
+                        << "period_size = 512\nperiods = 8\n";
     setenv("ALSOFT_CONF", conf.c_str(), 1);
     setenv("ALSOFT_DRIVERS", "pulse", 1);
     setenv("PULSE_SERVER", server.Address().c_str(), 1);
@@ -84,6 +86,20 @@ struct Copy {
     std::array<double, 4> quarterGains{};  // how loud each quarter arrived, 1 being its own level
 };
 
+// Finds the copies one after another, each taken out before the next is sought.
+bool LocateAll(const Signal& heard, std::vector<Copy>& copies) {
+    Signal rest = heard;
+    std::size_t from = 0;
+    for (Copy& c : copies) {
+        std::optional<std::size_t> start = Locate(rest, from, *c.sound);
+        if (!start) return false;
+        c.start = *start;
+        Add(rest, c.start, *c.sound, -1);
+        from = c.start + 1;
+    }
+    return true;
+}
+
 // The level of each quarter of `copy` in what the sink got, once every other copy is taken out.
 void MeasureQuarters(const Signal& heard, const std::vector<Copy>& copies, Copy& copy) {
     Signal alone = heard;
@@ -128,24 +144,16 @@ TEST(SoundEndToEnd, EveryCueReachesTheSinkWhole) {
     ASSERT_TRUE(hear([&] { cues->Play("Default"); }));
     ASSERT_TRUE(hear([&] {
         cues->Play("Default");
-        std::this_thread::sleep_for(200ms);  // well inside the first ping's 307 ms
+        std::this_thread::sleep_for(120ms);  // well inside the first ping's 307 ms
         cues->Play("Default");
     }));
     cues.reset();
 
-    std::vector<std::int16_t> raw = sink.Samples();
-    const Signal heard(raw.begin(), raw.end());
+    Signal heard;
+    for (float v : sink.Samples()) heard.push_back(v * 32768.0);
     const Signal tick = AtSink(energy), pinged = AtSink(ping);
     std::vector<Copy> copies{{"Energy", &tick}, {"Default", &pinged}, {"Default", &pinged}, {"Default", &pinged}};
-    Signal rest = heard;
-    std::size_t from = 0;
-    for (Copy& c : copies) {
-        std::optional<std::size_t> start = Locate(rest, from, *c.sound);
-        ASSERT_TRUE(start) << c.name << " was not heard";
-        c.start = *start;
-        Add(rest, c.start, *c.sound, -1);
-        from = c.start + 1;
-    }
+    ASSERT_TRUE(LocateAll(heard, copies)) << "a cue was not heard";
     for (Copy& c : copies) {
         MeasureQuarters(heard, copies, c);
         std::printf("%-8s at %8.1f ms, %4zu samples, quarter levels %.3f %.3f %.3f %.3f\n", c.name, Ms(c.start),
@@ -156,7 +164,7 @@ TEST(SoundEndToEnd, EveryCueReachesTheSinkWhole) {
     std::printf("overlap: second ping began %.1f ms after the first\n", Ms(lag));
     EXPECT_LT(lag, pinged.size()) << "the two pings did not overlap";
     double residual = ResidualShare(heard, copies);
-    std::printf("left unexplained: %.5f of the energy, in %zu samples captured\n", residual, heard.size());
+    std::printf("left unexplained: %.1e of the energy, in %zu samples captured\n", residual, heard.size());
     EXPECT_LT(residual, 0.01);
 }
 
