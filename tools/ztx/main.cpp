@@ -14,6 +14,10 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {"sim", ztx::tool::RunSim, "run the game without a window from a script on standard input"},
+    {"check", ztx::tool::RunCheck, "load screens as the game does and report errors and warnings"},
+    {"map", ztx::tool::RunMap, "turn screens drawn as text into screen files"},
+    {"render", ztx::tool::RunRender, "draw a screen's board into a PNG picture"},
+    {"solve", ztx::tool::RunSolve, "play screens automatically and report how often they are finished"},
 };
 
 int Usage() {

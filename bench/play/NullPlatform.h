@@ -1,0 +1,40 @@
+// A platform that does nothing, answers every box at once and draws chance
+// from a fast generator: what is left to time is the game's own work.
+#pragma once
+
+#include <cstdint>
+
+#include "board/Platform.h"
+
+namespace ztx::bench {
+
+class NullPlatform : public Platform {
+public:
+    void FillRect(Surface, int, int, int, int) override {}
+    void DrawTile(Surface, int, int, int) override {}
+    void SetLabel(LabelId, const std::string&) override {}
+    void SwitchTimer(TimerId, bool, int) override {}
+    void ShowPanel(PanelId) override {}
+    void SetTitleHeight(int) override {}
+    void ShowGlint(int) override {}
+    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const std::string&, const std::string&) override {}
+    void ShowError(const std::string&) override {}
+    std::optional<std::string> AskOpenPath(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return std::nullopt; }
+    void PlaySound(const std::string&) override {}
+    int Random(int n) override {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<int>(state_ % static_cast<std::uint64_t>(n));
+    }
+    void SeedRandomFromTime() override {}
+    std::string CurrentDirectory() override { return "/nonexistent"; }
+    void SetWindowShape() override {}
+
+private:
+    std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
+};
+
+}  // namespace ztx::bench

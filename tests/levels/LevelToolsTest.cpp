@@ -1,0 +1,131 @@
+// The level tools on small screens: what `ztx check` warns about, and the
+// automatic player keeping to a person's pace and leaving plans that replay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LevelMap.h"
+#include "ScreenWarnings.h"
+#include "SimScript.h"
+#include "Simulator.h"
+#include "board/TempFolder.h"
+#include "solve/Planner.h"
+#include "solve/Solver.h"
+
+namespace ztx {
+namespace {
+
+using testing::TempFolder;
+
+// A field of 30 x 18 with the given rows on top and empty rows below.
+std::vector<std::string> Field(std::vector<std::string> rows) {
+    for (std::string& row : rows) row.resize(kFieldColumns, '.');
+    rows.resize(kFieldRows, std::string(kFieldColumns, '.'));
+    return rows;
+}
+
+// Saves the map as screen A of a folder's Levels.
+void SaveAsScreenA(const TempFolder& home, const std::vector<std::string>& rows) {
+    sim::Simulator sim(home.path(), nullptr);
+    DrawMap(sim.game(), rows);
+    std::filesystem::create_directory(home / "Levels");
+    sim.game().SaveScreen(home / "Levels/A.ztx");
+}
+
+bool Mentions(const std::vector<std::string>& warnings, const std::string& text) {
+    return std::any_of(warnings.begin(), warnings.end(),
+                       [&](const std::string& w) { return w.find(text) != std::string::npos; });
+}
+
+TEST(ScreenWarningsTest, NamesWhatCanNeverWork) {
+    sim::Simulator sim(".", nullptr);
+    DrawMap(sim.game(), Field({
+                            ".....T....b",
+                            "...........",
+                            "######.....",
+                            "#o..#......",
+                            "#####......",
+                        }));
+    Grid& grid = sim.game().grdMap;
+    grid.Write(30, 4, ccEnergyPill);  // in the margin
+    grid.Write(12, 0, ccWall);        // a lone wall that should be piece 15
+    grid.Write(14, 0, 55);            // no tile
+    const auto warnings = ScreenWarnings(sim.game());
+    for (const char* expected : {"pill at (30, 4) lies outside the field", "a single teleport at (5, 0)",
+                                 "wall piece 16 at (12, 0) does not fit its neighbours (they want 15)",
+                                 "code 55 at (14, 0) has no tile", "code 24 at (10, 0) has no behaviour",
+                                 "pill at (1, 3) cannot be reached"})
+        EXPECT_TRUE(Mentions(warnings, expected)) << expected;
+    EXPECT_EQ(warnings.size(), 6u);
+}
+
+TEST(ScreenWarningsTest, ScreenWithoutPillsOrWithGoodPiecesOnly) {
+    sim::Simulator sim(".", nullptr);
+    DrawMap(sim.game(), Field({"...##", "...##", "T..T."}));
+    EXPECT_EQ(ScreenWarnings(sim.game()),
+              std::vector<std::string>{"no energy pills: the screen can never be finished"});
+}
+
+// Replays a solver's script in the simulator and checks every press against
+// the ball as it stands then: never on its line fewer than 3 cells ahead,
+// and at least 3 cells of travel (160 ms each at Easy) between presses.
+void ExpectPersonsPace(const TempFolder& home, const std::string& script, std::uint32_t seed) {
+    sim::Simulator sim(home.path(), nullptr);
+    sim.platform().SetSeed(seed);
+    std::istringstream lines(script);
+    std::int64_t lastPress = -1000000;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string command;
+        int x = 0, y = 0;
+        words >> command >> x >> y;
+        if (command == "press") {
+            const Game& g = sim.game();
+            const int dc = g.Direction == 'R' ? 1 : g.Direction == 'L' ? -1 : 0;
+            const int dr = g.Direction == 'D' ? 1 : g.Direction == 'U' ? -1 : 0;
+            for (int m = 0; m < 3; ++m)
+                EXPECT_FALSE(x / 16 == g.BallCol + m * dc && y / 16 == g.BallRow + m * dr) << line;
+            EXPECT_GE(sim.platform().timers().Now() - lastPress, 3 * 160) << line;
+            lastPress = sim.platform().timers().Now();
+        }
+        std::ostringstream out, err;
+        std::istringstream one(line);
+        ASSERT_EQ(sim::RunScript(sim, one, out, err), 0) << line;
+    }
+    EXPECT_EQ(sim.game().PillsTaken, sim.game().PillsTotal) << "the replay did not finish the screen";
+}
+
+TEST(SolverTest, FinishesAtAPersonsPaceWithAPlanThatReplays) {
+    // Pills off the start row need turns; teleports bring chance in.
+    TempFolder home;
+    SaveAsScreenA(home, Field({
+                            "..............................",
+                            "..............................",
+                            "....o.....................o...",
+                            "..............................",
+                            "..........T.........T.........",
+                            "..............................",
+                            "....o.....................o...",
+                        }));
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, true}, seed);
+        ASSERT_TRUE(r.finished) << "seed " << seed;
+        EXPECT_EQ(r.ballsLost, 0);
+        EXPECT_GE(r.placements, 2);
+        ExpectPersonsPace(home, r.script, seed);
+    }
+}
+
+TEST(SolverTest, ReportsAScreenItCannotFinish) {
+    TempFolder home;
+    SaveAsScreenA(home, Field({"...", "####", "o..#", "####"}));
+    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Hard, false}, 0);
+    EXPECT_FALSE(r.finished);
+    EXPECT_EQ(r.ballsLost, 3);  // out of time, three times
+}
+
+}  // namespace
+}  // namespace ztx

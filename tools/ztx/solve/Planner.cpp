@@ -1,0 +1,208 @@
+// A best-first search over placement sequences, each tried on a copy of the
+// game: a sequence is scored by when its ball reaches a pill, or, before it
+// does, by how near to one it is when the next placement acts.
+#include "Planner.h"
+
+#include <cmath>
+#include <optional>
+#include <queue>
+#include <vector>
+
+#include "BallPaths.h"
+#include "board/CellCodes.h"
+#include "play/Directions.h"
+
+namespace ztx::solve {
+namespace {
+
+// The ball after a completed cell.
+struct Visit {
+    int col;
+    int row;
+    char direction;
+    std::int64_t time;
+};
+
+// Where one placement sequence leads when nothing more is placed.
+struct Trace {
+    std::vector<Visit> visits;  // visits[0]: where the sequence left the ball
+    std::vector<int> codesAtStart;  // the code of each visited cell before it
+    Outcome end = Outcome::Playing;
+    bool pillTaken = false;  // the last visit took a pill or finished
+};
+
+// A placement sequence: its last placement and the sequence before it.
+struct Node {
+    int parent;
+    PlannedPlacement placement;
+    int depth;
+};
+
+struct Candidate {
+    double cost;
+    int node;
+    int untilCell;  // >= 0 for a sequence that has done its work
+    bool operator>(const Candidate& other) const { return cost > other.cost; }
+};
+
+// A placement sequence costs a little of its own, so that of two equally
+// quick ways the one with fewer presses wins.
+constexpr double kPlacementCost = 0.5;  // in cells
+constexpr double kRandomEventCost = 6;  // in cells: a gamble is worth less than a pill
+
+class Search {
+public:
+    Search(const Playthrough& root, int coolDown, const PlanLimits& limits)
+        : root_(root, Chance::Planning), coolDown_(coolDown), limits_(limits),
+          distance_(DistanceToPills(root_.game().grdMap)),
+          cellMs_(4.0 * root_.game().TimerInterval(TimerId::MoveBall)),
+          startTime_(root_.Now()) {}
+
+    Plan Run() {
+        const Game& g = root_.game();
+        if (!InField(g.BallCol, g.BallRow) || distance_(g.BallCol, g.BallRow) >= kUnreachable) return {};
+        open_.push({0, -1, -1});
+        for (int expanded = 0; !open_.empty() && expanded < limits_.maxExpansions;) {
+            const Candidate best = open_.top();
+            open_.pop();
+            if (best.untilCell >= 0) return PlanOf(best.node, best.untilCell);
+            Expand(best.node);
+            ++expanded;
+        }
+        if (bestDone_) return PlanOf(bestDone_->node, bestDone_->untilCell);
+        return {};
+    }
+
+private:
+    std::vector<PlannedPlacement> Chain(int node) const {
+        std::vector<PlannedPlacement> chain;
+        for (int n = node; n >= 0; n = nodes_[n].parent) chain.push_back(nodes_[n].placement);
+        return {chain.rbegin(), chain.rend()};
+    }
+
+    Plan PlanOf(int node, int untilCell) const { return {Chain(node), untilCell}; }
+
+    // Plays the sequence on a fresh copy; false if a placement did not take.
+    bool Replay(Playthrough& play, int node, int& cells) const {
+        for (const PlannedPlacement& p : Chain(node)) {
+            while (cells < p.atCell) {
+                if (play.NextCell() != Outcome::Playing) return false;
+                ++cells;
+            }
+            play.Place(p.col, p.row, p.item);
+            const int expected = p.item == ccEraser ? ccEmpty : p.item;
+            if (play.game().grdMap.Code(p.col, p.row) != expected) return false;
+        }
+        return true;
+    }
+
+    Trace Follow(Playthrough& play) {
+        Trace trace;
+        const Game& g = play.game();
+        const int pills = g.PillsTaken;
+        trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
+        trace.codesAtStart.push_back(g.grdMap.Code(g.BallCol, g.BallRow));
+        Grid before = g.grdMap;
+        for (int i = 0; i < limits_.horizon; ++i) {
+            trace.end = play.NextCell();
+            if (trace.end == Outcome::Finished) trace.pillTaken = true;
+            if (trace.end != Outcome::Playing && trace.end != Outcome::Finished) {
+                if (trace.end == Outcome::RandomEvent)
+                    trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
+                return trace;
+            }
+            trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
+            trace.codesAtStart.push_back(before.Code(g.BallCol, g.BallRow));
+            if (trace.pillTaken || g.PillsTaken != pills) {
+                trace.pillTaken = true;
+                return trace;
+            }
+        }
+        return trace;
+    }
+
+    double CellsToPill(int col, int row) const {
+        return InField(col, row) ? std::min(distance_(col, row), 1000) : 1000;
+    }
+
+    void Offer(int node, double costCells, std::int64_t time, int untilCell) {
+        const double cost = static_cast<double>(time - startTime_) / cellMs_ + costCells;
+        const Candidate c{cost, node, untilCell};
+        if (untilCell >= 0 && (!bestDone_ || c.cost < bestDone_->cost)) bestDone_ = c;
+        open_.push(c);
+    }
+
+    // The earliest cell count from which a press on (col, row) is allowed:
+    // after the cool-down, and never while the cell is within reach ahead.
+    std::optional<int> EarliestPress(const Trace& t, int first, int minIndex, int j, int col,
+                                     int row) const {
+        for (int i = std::max(minIndex, 0); i < j; ++i) {
+            const Visit& v = t.visits[i];
+            const Step s = StepOf(v.direction);
+            bool tooNear = false;
+            for (int m = 0; m < kNearestCellAhead && !tooNear; ++m)
+                tooNear = v.col + m * s.dc == col && v.row + m * s.dr == row;
+            if (!tooNear) return first + i;
+        }
+        return std::nullopt;
+    }
+
+    void Expand(int node) {
+        Playthrough play(root_, Chance::Planning);
+        int cells = 0;
+        if (node >= 0 && !Replay(play, node, cells)) return;
+        const int depth = node >= 0 ? nodes_[node].depth : 0;
+        const Trace t = Follow(play);
+        const int first = cells;  // cell count of visits[0]
+        const int last = static_cast<int>(t.visits.size()) - 1;
+
+        if (t.pillTaken) Offer(node, depth * kPlacementCost, t.visits[last].time, first + last);
+        if (t.end == Outcome::RandomEvent) {
+            const Visit& v = t.visits[last];
+            Offer(node, depth * kPlacementCost + kRandomEventCost + CellsToPill(v.col, v.row),
+                  v.time, first + last);
+        }
+
+        const int minIndex = node >= 0 ? kCellsBetweenPlacements : coolDown_;
+        const int usable = t.pillTaken || t.end == Outcome::RandomEvent ? last : last + 1;
+        for (int j = 1; j < usable; ++j) {
+            const Visit& v = t.visits[j];
+            if (!InField(v.col, v.row) || SeenBefore(t, j)) continue;
+            const int code = t.codesAtStart[j];
+            if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) continue;
+            const auto at = EarliestPress(t, first, minIndex, j, v.col, v.row);
+            if (!at) continue;
+            for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
+                if (item == code || (item == ccEraser && code == ccEmpty)) continue;
+                nodes_.push_back({node, {*at, v.col, v.row, item}, depth + 1});
+                const double ahead = CellsToPill(v.col, v.row);
+                Offer(static_cast<int>(nodes_.size()) - 1, (depth + 1) * kPlacementCost + ahead, v.time,
+                      -1);
+            }
+        }
+    }
+
+    static bool SeenBefore(const Trace& t, int j) {
+        for (int i = 0; i < j; ++i)
+            if (t.visits[i].col == t.visits[j].col && t.visits[i].row == t.visits[j].row) return true;
+        return false;
+    }
+
+    Playthrough root_;
+    int coolDown_;
+    PlanLimits limits_;
+    FieldMap<int> distance_;
+    double cellMs_;
+    std::int64_t startTime_;
+    std::vector<Node> nodes_;
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open_;
+    std::optional<Candidate> bestDone_;
+};
+
+}  // namespace
+
+Plan PlanAhead(const Playthrough& now, int coolDown, const PlanLimits& limits) {
+    return Search(now, coolDown, limits).Run();
+}
+
+}  // namespace ztx::solve

@@ -1,0 +1,126 @@
+// Playing a screen headless, one completed cell at a time.
+#include "Playthrough.h"
+
+#include <limits>
+
+#include "board/CellCodes.h"
+
+namespace ztx::solve {
+namespace {
+
+// Thrown through the game's tick to end a playthrough at once: a planning
+// copy is thrown away, and a finished screen needs no next one loaded.
+struct PlayStops {};
+
+const std::string kGameOverText = "You have lost all your balls!";
+constexpr int kGrowthOdds = 250;
+
+}  // namespace
+
+void SolvePlatform::ResetEvents() {
+    randomEvent = false;
+    grew = false;
+    drew = false;
+    ballsLost = 0;
+    gameOver = false;
+    finished = false;
+}
+
+// Every plain box of play tells of a lost ball: a trap, the clock, or the
+// last ball.
+void SolvePlatform::ShowMessage(const std::string& text) {
+    ++ballsLost;
+    if (text == kGameOverText) gameOver = true;
+    if (chance_ == Chance::Planning || gameOver) throw PlayStops{};
+}
+
+// The box with a caption is the finished screen.
+void SolvePlatform::ShowMessage(const std::string&, const std::string&) {
+    finished = true;
+    throw PlayStops{};
+}
+
+int SolvePlatform::Random(int n) {
+    if (chance_ == Chance::Planning) {
+        if (inClockTick) return 0;  // growth picks no neighbour
+        if (n == 1) return 0;       // a lone teleport cannot send anywhere
+        randomEvent = true;
+        throw PlayStops{};
+    }
+    drew = true;
+    const int value = SimPlatform::Random(n);
+    if (inClockTick) {
+        if (n == kGrowthOdds && value >= 1 && value <= 4) grew = true;
+    } else if (n > 1) {
+        randomEvent = true;
+    }
+    return value;
+}
+
+Playthrough::Playthrough(const std::string& home, Chance chance)
+    : platform_(home, chance), game_(platform_) {
+    game_.FormCreate();
+}
+
+Playthrough::Playthrough(const Playthrough& other, Chance chance)
+    : platform_(other.platform_, chance), game_(other.game_, platform_), clockTicks_(other.clockTicks_) {}
+
+void Playthrough::Start(char letter, Difficulty level) {
+    RunHandler(game_, [&] {
+        game_.AClick(letter);
+        game_.EasyClick(level);
+        game_.StartNewGame1Click();
+    });
+}
+
+void Playthrough::Place(int col, int row, int item) {
+    RunHandler(game_, [&] {
+        game_.ItemsAreaMouseDown(PaletteX(item), kPaletteY);
+        game_.GameAreaMouseDown(MouseButton::Left, CellCentre(col), CellCentre(row));
+        game_.GameAreaMouseUp(CellCentre(col), CellCentre(row));
+    });
+}
+
+bool Playthrough::BallOnCell() const {
+    return game_.BallX == game_.BallCol * game_.CellSize && game_.BallY == game_.BallRow * game_.CellSize;
+}
+
+Outcome Playthrough::Tick(TimerId timer) {
+    platform_.timers().MarkTick(timer);
+    platform_.inClockTick = timer == TimerId::DXGame;
+    if (platform_.inClockTick) ++clockTicks_;
+    try {
+        RunHandler(game_, [&] {
+            if (timer == TimerId::MoveBall) game_.MoveBallTimerTimer();
+            else if (timer == TimerId::DXGame) game_.DXGameTimerTimer();
+        });
+    } catch (const PlayStops&) {
+    }
+    platform_.inClockTick = false;
+    if (platform_.finished) return Outcome::Finished;
+    if (platform_.gameOver) return Outcome::GameOver;
+    if (platform_.chance() == Chance::Planning) {
+        if (platform_.randomEvent) return Outcome::RandomEvent;
+        if (platform_.ballsLost > 0) return Outcome::BallLost;
+    }
+    return Outcome::Playing;
+}
+
+Outcome Playthrough::NextCell() {
+    auto& timers = platform_.timers();
+    for (;;) {
+        const auto timer = timers.NextDue(std::numeric_limits<std::int64_t>::max());
+        if (!timer || (*timer != TimerId::MoveBall && *timer != TimerId::DXGame)) return Outcome::Stalled;
+        Outcome outcome = Tick(*timer);
+        if (outcome != Outcome::Playing) return outcome;
+        if (*timer != TimerId::MoveBall || !BallOnCell()) continue;
+        // The rest of this moment's ticks run before anyone can press.
+        while (const auto same = timers.NextDue(timers.Now())) {
+            outcome = Tick(*same);
+            if (outcome != Outcome::Playing) return outcome;
+        }
+        return Outcome::Playing;
+    }
+}
+
+}  // namespace ztx::solve
