@@ -49,6 +49,9 @@ struct Candidate {
 // quick ways the one with fewer presses wins.
 constexpr double kPlacementCost = 0.5;  // in cells
 constexpr double kRandomEventCost = 6;  // in cells: a gamble is worth less than a pill
+// The distance still to go counts double: the search heads for a pill
+// rather than trying every way near the ball first.
+constexpr double kGreed = 2;
 
 class Search {
 public:
@@ -70,6 +73,8 @@ public:
             ++expanded;
         }
         if (bestDone_) return PlanOf(bestDone_->node, bestDone_->untilCell);
+        // No pill in reach of the search: get as near to one as it can.
+        if (nearest_) return PlanOf(nearest_->node, nearest_->arrival);
         return {};
     }
 
@@ -114,11 +119,23 @@ private:
             trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
             trace.codesAtStart.push_back(before.Code(g.BallCol, g.BallRow));
             if (trace.pillTaken || g.PillsTaken != pills) {
-                trace.pillTaken = true;
+                trace.pillTaken = trace.end == Outcome::Finished || Survives(play);
+                if (!trace.pillTaken) trace.end = Outcome::BallLost;
                 return trace;
             }
         }
         return trace;
+    }
+
+    // A pill is no use if the ball is lost before anyone could turn it.
+    static bool Survives(Playthrough& play) {
+        Playthrough after(play, Chance::Planning);
+        for (int i = 0; i < kNearestCellAhead; ++i) {
+            const Outcome o = after.NextCell();
+            if (o == Outcome::BallLost || o == Outcome::GameOver) return false;
+            if (o != Outcome::Playing) return true;
+        }
+        return true;
     }
 
     double CellsToPill(int col, int row) const {
@@ -159,9 +176,11 @@ private:
         if (t.pillTaken) Offer(node, depth * kPlacementCost, t.visits[last].time, first + last);
         if (t.end == Outcome::RandomEvent) {
             const Visit& v = t.visits[last];
-            Offer(node, depth * kPlacementCost + kRandomEventCost + CellsToPill(v.col, v.row),
+            Offer(node, depth * kPlacementCost + kRandomEventCost + kGreed * CellsToPill(v.col, v.row),
                   v.time, first + last);
         }
+
+        if (t.end != Outcome::BallLost && t.end != Outcome::GameOver) NoteNearest(t, node, first);
 
         const int minIndex = node >= 0 ? kCellsBetweenPlacements : coolDown_;
         const int usable = t.pillTaken || t.end == Outcome::RandomEvent ? last : last + 1;
@@ -175,10 +194,19 @@ private:
             for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
                 if (item == code || (item == ccEraser && code == ccEmpty)) continue;
                 nodes_.push_back({node, {*at, v.col, v.row, item}, depth + 1});
+                const int child = static_cast<int>(nodes_.size()) - 1;
                 const double ahead = CellsToPill(v.col, v.row);
-                Offer(static_cast<int>(nodes_.size()) - 1, (depth + 1) * kPlacementCost + ahead, v.time,
-                      -1);
+                Offer(child, (depth + 1) * kPlacementCost + kGreed * ahead, v.time, -1);
             }
+        }
+    }
+
+    // Where a safe way passes nearest to a pill, in case no way reaches one.
+    void NoteNearest(const Trace& t, int node, int first) {
+        for (std::size_t j = 1; j < t.visits.size(); ++j) {
+            const double ahead = CellsToPill(t.visits[j].col, t.visits[j].row);
+            if (!nearest_ || ahead < nearest_->ahead)
+                nearest_ = Nearest{ahead, node, first + static_cast<int>(j)};
         }
     }
 
@@ -197,6 +225,13 @@ private:
     std::vector<Node> nodes_;
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open_;
     std::optional<Candidate> bestDone_;
+    // The safe sequence that brings the ball nearest to a pill, by the map.
+    struct Nearest {
+        double ahead;
+        int node;
+        int arrival;
+    };
+    std::optional<Nearest> nearest_;
 };
 
 }  // namespace
