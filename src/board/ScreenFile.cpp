@@ -51,10 +51,11 @@ std::string FollowLink(const std::string& path) {
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-// The replacement keeps the permissions and owner of the file it replaces.
+// The replacement keeps the permissions and, where we may set it, the owner
+// of the file it replaces; neither is worth failing a save for.
 void KeepAttributes(int fd, const struct stat& old) {
     (void)!fchown(fd, old.st_uid, old.st_gid);
-    fchmod(fd, old.st_mode & 07777);
+    (void)!fchmod(fd, old.st_mode & 07777);
 }
 
 void SyncFolder(const std::string& folder) {

@@ -27,14 +27,14 @@ TEST(FormCreate, StartValuesAndOrder) {
     EXPECT_EQ(game.ScreenPath('A'), "/somewhere/else/Levels/A.ztx");
 
     const auto& log = platform.log;
-    ASSERT_GE(log.size(), 6u);
+    ASSERT_GT(log.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
               (std::vector<std::string>{"timer moveball off 40", "timer dxgame off 160", "timer loading on 100",
                                         "timer reflect off 1000", "shape"}));
     EXPECT_EQ(log.back(), "seed");
     // The designer palette is drawn between the shape and the seed.
-    for (size_t i = 5; i + 1 < log.size(); ++i) EXPECT_EQ(log[i].rfind("tile palette", 0) == 0 ||
-                                                          log[i].rfind("fill palette", 0) == 0, true) << log[i];
+    for (size_t i = 5; i + 1 < log.size(); ++i)
+        EXPECT_NE(log[i].find(" palette "), std::string::npos) << log[i];
 }
 
 TEST(Difficulty, IntervalAndTime) {

@@ -187,4 +187,9 @@ bool SinkCapture::WaitForSoundThenQuiet(std::size_t from, std::size_t quiet,
     return arrived_.wait_for(lock, limit, [&] { return SoundThenQuiet(from, quiet); });
 }
 
+bool SinkCapture::WaitForSize(std::size_t size, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, limit, [&] { return samples_.size() >= size; });
+}
+
 }  // namespace ztx::sound::test

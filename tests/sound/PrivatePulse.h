@@ -64,6 +64,8 @@ public:
     // Waits until sound has reached the sink at or after sample `from` and been followed by
     // `quiet` silent samples; false if that has not happened within `limit`.
     bool WaitForSoundThenQuiet(std::size_t from, std::size_t quiet, std::chrono::milliseconds limit);
+    // Waits until the sink has given `size` samples in all; false if not within `limit`.
+    bool WaitForSize(std::size_t size, std::chrono::milliseconds limit);
 
 private:
     void Read();
