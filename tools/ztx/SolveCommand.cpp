@@ -155,7 +155,7 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
         std::cout << "  seed " << seed << ": " << (r.finished ? "finished" : "not finished")
                   << " ticks=" << r.clockTicks << " lost=" << r.ballsLost << " placements=" << r.placements
                   << '\n';
-        if (options.plan && r.finished) PrintPlan(file, where, seed, r.script);
+        if (options.plan) PrintPlan(file, where, seed, r.script);
     }
     std::cout << "  finish rate: " << finished << '/' << options.seeds << " ("
               << (100.0 * finished / options.seeds) << "%), balls lost " << lost << ", clock used at most "

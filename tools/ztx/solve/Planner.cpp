@@ -26,7 +26,7 @@ struct Visit {
 // Where one placement sequence leads when nothing more is placed.
 struct Trace {
     std::vector<Visit> visits;  // visits[0]: where the sequence left the ball
-    std::vector<int> codesAtStart;  // the code of each visited cell before it
+    Grid start;  // the grid when the sequence left the ball
     Outcome end = Outcome::Playing;
     bool pillTaken = false;  // the last visit took a pill or finished
 };
@@ -36,6 +36,7 @@ struct Node {
     int parent;
     PlannedPlacement placement;
     int depth;
+    bool waiting;  // put beside the way, for a later turn
 };
 
 struct Candidate {
@@ -49,6 +50,13 @@ struct Candidate {
 // quick ways the one with fewer presses wins.
 constexpr double kPlacementCost = 0.5;  // in cells
 constexpr double kRandomEventCost = 6;  // in cells: a gamble is worth less than a pill
+// The distance still to go counts double: the search heads for a pill
+// rather than trying every way near the ball first.
+constexpr double kGreed = 2;
+// A deflector put beside the way costs a little more, and only so many of
+// them wait at once.
+constexpr double kWaitingCost = 1;
+constexpr int kMostWaitingDepth = 3;
 
 class Search {
 public:
@@ -70,6 +78,8 @@ public:
             ++expanded;
         }
         if (bestDone_) return PlanOf(bestDone_->node, bestDone_->untilCell);
+        // No pill in reach of the search: get as near to one as it can.
+        if (nearest_) return PlanOf(nearest_->node, nearest_->arrival);
         return {};
     }
 
@@ -101,8 +111,7 @@ private:
         const Game& g = play.game();
         const int pills = g.PillsTaken;
         trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
-        trace.codesAtStart.push_back(g.grdMap.Code(g.BallCol, g.BallRow));
-        Grid before = g.grdMap;
+        trace.start = g.grdMap;
         for (int i = 0; i < limits_.horizon; ++i) {
             trace.end = play.NextCell();
             if (trace.end == Outcome::Finished) trace.pillTaken = true;
@@ -112,13 +121,24 @@ private:
                 return trace;
             }
             trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
-            trace.codesAtStart.push_back(before.Code(g.BallCol, g.BallRow));
             if (trace.pillTaken || g.PillsTaken != pills) {
-                trace.pillTaken = true;
+                trace.pillTaken = trace.end == Outcome::Finished || Survives(play);
+                if (!trace.pillTaken) trace.end = Outcome::BallLost;
                 return trace;
             }
         }
         return trace;
+    }
+
+    // A pill is no use if the ball is lost before anyone could turn it.
+    static bool Survives(Playthrough& play) {
+        Playthrough after(play, Chance::Planning);
+        for (int i = 0; i < kNearestCellAhead; ++i) {
+            const Outcome o = after.NextCell();
+            if (o == Outcome::BallLost || o == Outcome::GameOver) return false;
+            if (o != Outcome::Playing) return true;
+        }
+        return true;
     }
 
     double CellsToPill(int col, int row) const {
@@ -159,32 +179,61 @@ private:
         if (t.pillTaken) Offer(node, depth * kPlacementCost, t.visits[last].time, first + last);
         if (t.end == Outcome::RandomEvent) {
             const Visit& v = t.visits[last];
-            Offer(node, depth * kPlacementCost + kRandomEventCost + CellsToPill(v.col, v.row),
+            Offer(node, depth * kPlacementCost + kRandomEventCost + kGreed * CellsToPill(v.col, v.row),
                   v.time, first + last);
         }
+
+        const bool waiting = node >= 0 && nodes_[node].waiting;
+        if (t.end != Outcome::BallLost && t.end != Outcome::GameOver && !waiting) NoteNearest(t, node, first);
 
         const int minIndex = node >= 0 ? kCellsBetweenPlacements : coolDown_;
         const int usable = t.pillTaken || t.end == Outcome::RandomEvent ? last : last + 1;
         for (int j = 1; j < usable; ++j) {
             const Visit& v = t.visits[j];
-            if (!InField(v.col, v.row) || SeenBefore(t, j)) continue;
-            const int code = t.codesAtStart[j];
-            if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) continue;
-            const auto at = EarliestPress(t, first, minIndex, j, v.col, v.row);
-            if (!at) continue;
-            for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
-                if (item == code || (item == ccEraser && code == ccEmpty)) continue;
-                nodes_.push_back({node, {*at, v.col, v.row, item}, depth + 1});
-                const double ahead = CellsToPill(v.col, v.row);
-                Offer(static_cast<int>(nodes_.size()) - 1, (depth + 1) * kPlacementCost + ahead, v.time,
-                      -1);
+            if (!InField(v.col, v.row) || VisitedBefore(t, j, v.col, v.row)) continue;
+            OfferPlacements(node, t, first, minIndex, j, v.col, v.row, 0);
+            // A deflector beside the way waits for the ball to be turned
+            // into it: two turns closer together than one press allows.
+            if (depth >= kMostWaitingDepth) continue;
+            const Step along = StepOf(t.visits[j - 1].direction);
+            for (int side : {-1, 1}) {
+                const int col = v.col + side * along.dr;
+                const int row = v.row + side * along.dc;
+                if (InField(col, row) && !VisitedBefore(t, usable, col, row))
+                    OfferPlacements(node, t, first, minIndex, j, col, row, kWaitingCost);
             }
         }
     }
 
-    static bool SeenBefore(const Trace& t, int j) {
-        for (int i = 0; i < j; ++i)
-            if (t.visits[i].col == t.visits[j].col && t.visits[i].row == t.visits[j].row) return true;
+    void OfferPlacements(int node, const Trace& t, int first, int minIndex, int j, int col, int row,
+                         double extraCost) {
+        const int code = t.start.Code(col, row);
+        if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return;
+        const auto at = EarliestPress(t, first, minIndex, j, col, row);
+        if (!at) return;
+        const int depth = node >= 0 ? nodes_[node].depth + 1 : 1;
+        const double ahead = CellsToPill(col, row);
+        for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
+            if (item == code || (item == ccEraser && code == ccEmpty)) continue;
+            nodes_.push_back({node, {*at, col, row, item}, depth, extraCost > 0});
+            Offer(static_cast<int>(nodes_.size()) - 1, depth * kPlacementCost + extraCost + kGreed * ahead,
+                  t.visits[j].time, -1);
+        }
+    }
+
+    // Where a safe way passes nearest to a pill, in case no way reaches one.
+    void NoteNearest(const Trace& t, int node, int first) {
+        const double now = CellsToPill(t.visits[0].col, t.visits[0].row);
+        for (std::size_t j = 1; j < t.visits.size(); ++j) {
+            const double ahead = CellsToPill(t.visits[j].col, t.visits[j].row);
+            if (ahead < now && (!nearest_ || ahead < nearest_->ahead))
+                nearest_ = Nearest{ahead, node, first + static_cast<int>(j)};
+        }
+    }
+
+    static bool VisitedBefore(const Trace& t, int j, int col, int row) {
+        for (int i = 0; i < j && i < static_cast<int>(t.visits.size()); ++i)
+            if (t.visits[i].col == col && t.visits[i].row == row) return true;
         return false;
     }
 
@@ -197,6 +246,13 @@ private:
     std::vector<Node> nodes_;
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open_;
     std::optional<Candidate> bestDone_;
+    // The safe sequence that brings the ball nearest to a pill, by the map.
+    struct Nearest {
+        double ahead;
+        int node;
+        int arrival;
+    };
+    std::optional<Nearest> nearest_;
 };
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The committed assets are exactly what the generator writes, file for file and
+// byte for byte, and every file the game loads is there at its size.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "AssetFiles.h"
+
+namespace ztx::assets_test {
+namespace {
+
+TEST(Regenerate, GeneratorReproducesTheCommittedFiles) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcess gen;
+    gen.start(ZTX_ASSETGEN, {out.path()});
+    ASSERT_TRUE(gen.waitForFinished(120000));
+    ASSERT_EQ(gen.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+
+    const QStringList written = QDir(out.path()).entryList(QDir::Files, QDir::Name);
+    const QStringList committed = QDir(ZTX_ASSETS_DIR).entryList({"*.png", "*.wav"}, QDir::Files,
+                                                                 QDir::Name);
+    EXPECT_EQ(written, committed);
+    for (const QString &name : written)
+        EXPECT_TRUE(FileBytes(out.filePath(name)) == FileBytes(AssetPath(qPrintable(name))))
+            << name.toStdString() << " differs: run the regenerate-assets target";
+}
+
+TEST(Regenerate, UnwritableFolderFails) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QProcess gen;
+    gen.start(ZTX_ASSETGEN, {dir.filePath("file/inside")});
+    ASSERT_TRUE(gen.waitForFinished(120000));
+    EXPECT_NE(gen.exitCode(), 0);
+}
+
+TEST(Regenerate, PicturesHaveTheirSizes) {
+    const struct {
+        const char *name;
+        int width, height;
+    } cases[] = {{"tiles.png", 64, 160},     {"background.png", 606, 566}, {"title.png", 510, 382},
+                 {"glint1.png", 122, 29},    {"glint2.png", 122, 29},      {"glint3.png", 122, 29},
+                 {"glint4.png", 122, 29},    {"header.png", 432, 88},      {"frame.png", 536, 334},
+                 {"close.png", 13, 11},      {"minimize.png", 13, 11},     {"aboutball.png", 344, 342},
+                 {"icon.png", 256, 256}};
+    for (const auto &c : cases) {
+        const QImage img(AssetPath(c.name));
+        EXPECT_EQ(img.size(), QSize(c.width, c.height)) << c.name;
+    }
+}
+
+// Chunk types of a PNG file in order; empty if it is not one.
+QStringList PngChunks(const QByteArray &png) {
+    QStringList chunks;
+    if (!png.startsWith("\x89PNG\r\n\x1a\n")) return chunks;
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const auto *p = reinterpret_cast<const unsigned char *>(png.constData() + at);
+        const qsizetype length = (qsizetype(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+        chunks << QString::fromLatin1(png.mid(at + 4, 4));
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+TEST(Regenerate, PngsCarryNoTimeOrText) {
+    const QStringList allowed = {"IHDR", "PLTE", "pHYs", "IDAT", "IEND"};
+    for (const QString &name : QDir(ZTX_ASSETS_DIR).entryList({"*.png"}, QDir::Files)) {
+        const QStringList chunks = PngChunks(FileBytes(AssetPath(qPrintable(name))));
+        ASSERT_FALSE(chunks.isEmpty()) << name.toStdString();
+        for (const QString &chunk : chunks)
+            EXPECT_TRUE(allowed.contains(chunk)) << name.toStdString() << ": " << chunk.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace ztx::assets_test

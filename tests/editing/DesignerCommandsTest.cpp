@@ -1,0 +1,131 @@
+// The designer's menu: entering the designer, the file dialogs with the real
+// loader and saver, cancelling, and clearing that spares the outer margin.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EditingFixture.h"
+#include "board/TempFolder.h"
+#include "board/CellCodes.h"
+
+namespace ztx {
+namespace {
+
+using testing::TempFolder;
+
+struct DesignerCommands : testing::EditingFixture {
+    TempFolder folder;
+
+    // A game on screen A: ball and clock running, title animation still on.
+    void PlayingWithTitleTimers() {
+        game.SetTimerEnabled(TimerId::Reflect, true);
+        game.EnablePlayTimers();
+        game.grdMap.Write(3, 3, ccEnergyPill);
+        game.SelectedItem = ccMirrorFwd;
+        platform.Clear();
+    }
+    void ExpectDesignerPaletteWithoutMarker() {
+        EXPECT_TRUE(game.DesignMode);
+        EXPECT_EQ(platform.Lines("panel"), std::vector<std::string>{"panel play"});
+        EXPECT_EQ(platform.Lines("fill palette"), std::vector<std::string>{"fill palette 0 0 400 400"});
+        EXPECT_EQ(platform.Lines("tile palette").size(), 55u);
+    }
+    // A screen with a code in every cell, the outer margin column and row
+    // marked apart: the row's number in column 31, 90s in row 19.
+    std::string MarkedScreen() const {
+        std::string text;
+        for (int r = 0; r < 20; ++r) {
+            for (int c = 0; c < 31; ++c) text += r == 19 ? "9" + std::to_string(c % 10) : "21";
+            text += r == 19 ? "99" : (r < 10 ? "0" : "") + std::to_string(r);
+            text += "\r\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(DesignerCommands, StartDesignerStopsPlayAndEmptiesTheBoard) {
+    PlayingWithTitleTimers();
+    game.Edit1Click();
+    EXPECT_EQ(platform.Lines("timer"), (std::vector<std::string>{"timer moveball off 40", "timer dxgame off 160",
+                                                                  "timer reflect off 1000",
+                                                                  "timer loading off 100"}));
+    ExpectDesignerPaletteWithoutMarker();
+    EXPECT_EQ(Cell(3, 3), "");
+    EXPECT_EQ(platform.log.back(), "fill board 0 0 480 480");
+
+    // The deflector chosen in play is still held and now placed by the designer's rules.
+    EXPECT_EQ(game.SelectedItem, ccMirrorFwd);
+    Press(0, 0);
+    Press(16, 0);
+    EXPECT_EQ(Cells({{0, 0}, {1, 0}}), (std::vector<std::string>{"18", "18"}));
+}
+
+TEST_F(DesignerCommands, OpenLevelLoadsTheChosenFileWhilePlayGoesOn) {
+    folder.Write("C.ZTX", MarkedScreen());
+    PlayingWithTitleTimers();
+    platform.dialogAnswers.push_back(folder / "C.ZTX");
+    game.Open1Click();
+    EXPECT_EQ(platform.Lines("open"), std::vector<std::string>{"open /home/player/Levels|ZTRX Levels|*.ZTX|ZTX"});
+    EXPECT_EQ(platform.Lines("timer"),
+              (std::vector<std::string>{"timer reflect off 1000", "timer loading off 100"}));
+    EXPECT_TRUE(game.TimerEnabled(TimerId::MoveBall) && game.TimerEnabled(TimerId::DXGame));
+    ExpectDesignerPaletteWithoutMarker();
+    EXPECT_EQ(Cells({{3, 3}, {31, 12}, {5, 19}}), (std::vector<std::string>{"21", "12", "95"}));
+}
+
+TEST_F(DesignerCommands, CancelledOrFailedOpenLeavesTheGridUnderTheDesigner) {
+    PlayingWithTitleTimers();
+    game.Open1Click();  // no answer: cancelled
+    ExpectDesignerPaletteWithoutMarker();
+    EXPECT_EQ(Cell(3, 3), "21");
+    EXPECT_TRUE(platform.Lines("fill board").empty());
+
+    platform.Clear();
+    platform.dialogAnswers.push_back(folder / "missing.ZTX");
+    RunHandler(game, [&] { game.Open1Click(); });
+    EXPECT_EQ(platform.Lines("error"), std::vector<std::string>{"error Cannot open file " + (folder / "missing.ZTX")});
+    EXPECT_TRUE(game.DesignMode);
+    EXPECT_EQ(Cell(3, 3), "21");
+}
+
+TEST_F(DesignerCommands, SaveWritesTheGridAndChangesNothingElse) {
+    game.grdMap.Write(0, 0, ccEmpty);  // the eraser's "0" is saved as "00"
+    game.grdMap.Write(1, 0, 5);
+    game.grdMap.Write(2, 0, ccFixedMirrorFwd);
+    platform.dialogAnswers.push_back(folder / "B.ZTX");  // "B" typed; the dialog adds the extension
+    game.Save1Click();
+    EXPECT_EQ(platform.log, std::vector<std::string>{"save /home/player/Levels||ZTX"});
+    const std::string saved = folder.Read("B.ZTX");
+    ASSERT_EQ(saved.size(), 1320u);
+    EXPECT_EQ(saved.substr(0, 8), "00053600");
+
+    platform.Clear();
+    game.Save1Click();  // cancelled
+    EXPECT_EQ(platform.log, std::vector<std::string>{"save /home/player/Levels||ZTX"});
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"B.ZTX"});
+}
+
+TEST_F(DesignerCommands, ClearSparesTheOuterMarginAndSaveWritesItAgain) {
+    folder.Write("in.ztx", MarkedScreen());
+    game.LoadScreen(folder / "in.ztx");
+    game.EnablePlayTimers();
+    platform.Clear();
+
+    game.Clear2Click();
+    EXPECT_TRUE(platform.Lines("timer").empty());  // a running ball runs on
+    EXPECT_EQ(platform.Lines("fill board"), std::vector<std::string>{"fill board 0 0 480 480"});
+    EXPECT_EQ(Cells({{0, 0}, {30, 18}, {30, 0}, {0, 18}, {31, 0}, {31, 18}, {0, 19}, {31, 19}}),
+              (std::vector<std::string>{"", "", "", "", "", "18", "90", "99"}));
+
+    platform.dialogAnswers.push_back(folder / "out.ZTX");
+    game.Save1Click();
+    std::string expected;
+    for (int r = 0; r < 19; ++r) expected += std::string(62, '0') + (r < 10 ? "0" : "") + std::to_string(r) + "\r\n";
+    expected += MarkedScreen().substr(19 * 66);
+    EXPECT_EQ(folder.Read("out.ZTX"), expected);
+}
+
+}  // namespace
+}  // namespace ztx

@@ -1,0 +1,83 @@
+// Choosing items in the palette: slot geometry in both faces, the marker drawn
+// only by a choice, and presses that choose nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EditingFixture.h"
+
+namespace ztx {
+namespace {
+
+using Palette = testing::EditingFixture;
+
+std::string Tile(int x, int y, int tile) {
+    return "tile palette " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(tile);
+}
+
+TEST_F(Palette, ChoiceRedrawsTheFaceThenTheMarkerBesideTheSlot) {
+    struct Case {
+        bool design;
+        int x, y;
+        int chosen;
+        int markerX, markerY;
+    } cases[] = {
+        {false, 10, 5, 17, 16, 0},  {false, 40, 5, 18, 48, 0},    {false, 70, 12, 19, 80, 0},
+        {true, 5, 5, 16, 16, 0},    {true, 300, 20, 36, 304, 16},  // marker half past the edge
+        {true, 5, 34, 38, 16, 32},  {true, 40, 34, 39, 48, 32},   // row 2, ball and an empty slot
+        {true, 316, 36, 47, 304, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        platform.Clear();
+        game.DesignMode = c.design;
+        game.SelectedItem = -1;
+        game.ItemsAreaMouseDown(c.x, c.y);
+        EXPECT_EQ(game.SelectedItem, c.chosen);
+        const auto& log = platform.log;
+        ASSERT_EQ(log.size(), 1u + (c.design ? 55u : 3u) + 1u);
+        EXPECT_EQ(log.front(), "fill palette 0 0 400 400");
+        EXPECT_EQ(log[1], Tile(0, 0, c.design ? 16 : 17));
+        EXPECT_EQ(log.back(), Tile(c.markerX, c.markerY, 37));
+    }
+}
+
+TEST_F(Palette, PlayPressPastTheThreeItemsChangesNothing) {
+    for (auto [x, y] : testing::Points{{96, 5}, {316, 0}, {10, 16}, {10, 36}}) {
+        for (int held : {-1, 18}) {
+            platform.Clear();
+            game.SelectedItem = held;
+            game.ItemsAreaMouseDown(x, y);
+            EXPECT_EQ(game.SelectedItem, held) << x << "," << y;
+            EXPECT_TRUE(platform.log.empty()) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(Palette, DesignerFaceLaysOutEveryCodeRowByRow) {
+    game.DrawDesignerPalette();
+    const auto& log = platform.log;
+    ASSERT_EQ(log.size(), 55u);
+    EXPECT_EQ(log[0], Tile(0, 0, 16));
+    EXPECT_EQ(log[10], Tile(320, 0, 26));
+    EXPECT_EQ(log[11], Tile(0, 16, 27));
+    EXPECT_EQ(log[22], Tile(0, 32, 38));
+    EXPECT_EQ(log[54], Tile(320, 64, 70));
+}
+
+TEST_F(Palette, PaintFollowsTheModeAndNeverDrawsTheMarker) {
+    game.SelectedItem = 18;
+    game.ItemsAreaPaint();
+    EXPECT_EQ(platform.log, (std::vector<std::string>{Tile(0, 0, 17), Tile(32, 0, 18), Tile(64, 0, 19)}));
+
+    platform.Clear();
+    game.DesignMode = true;
+    game.ItemsAreaPaint();
+    EXPECT_EQ(platform.log.size(), 55u);
+    EXPECT_TRUE(platform.Lines("fill").empty());
+    EXPECT_EQ(game.SelectedItem, 18);
+}
+
+}  // namespace
+}  // namespace ztx

@@ -1,0 +1,28 @@
+// The makers of every picture and sound the game ships.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace ztx::assetgen {
+
+constexpr int kTileCount = 39;
+
+QImage MakeTileSheet();
+QImage BoardTile(int n);  // one 16 x 16 tile, see-through pixels with alpha 0
+
+QImage MakeBackground();
+QImage MakeTitle();
+// Glint n (1 to 4) of the tagline's word, cut from the title picture.
+QImage MakeGlint(const QImage &title, int n);
+QImage MakeHeader();
+QImage MakeFrame();
+QImage MakeCloseGlyph();
+QImage MakeMinimizeGlyph();
+QImage MakeAboutBall();
+QImage MakeIcon();
+
+QByteArray MakeEnergyWave();
+QByteArray MakeDefaultWave();
+
+}  // namespace ztx::assetgen

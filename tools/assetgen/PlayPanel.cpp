@@ -1,0 +1,78 @@
+// Pictures of the play panel: the header with its captions and the board frame.
+#include "Assets.h"
+#include "PixelFont.h"
+#include "Raster.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace ztx::assetgen {
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+
+// The header is drawn at (8, 4) on the panel, stretched from 432 x 88 to
+// 517 x 85; the status labels stand at panel x 24, 108, 208 and 288, y 28.
+constexpr int kHeaderWidth = 432, kHeaderHeight = 88;
+constexpr double kStretchX = 517.0 / kHeaderWidth;
+
+int HeaderXAbove(int panelX) {
+    return static_cast<int>(std::lround((panelX - 8) / kStretchX));
+}
+
+}  // namespace
+
+QImage MakeHeader() {
+    QImage img = Canvas(kHeaderWidth, kHeaderHeight, kBlack);
+    struct Caption {
+        const char *text;
+        int labelX;
+    };
+    const std::array<Caption, 4> captions = {
+        {{"Score", 24}, {"Energy", 108}, {"Timer", 208}, {"Lives", 288}}};
+    for (const Caption &c : captions)
+        DrawText(img, CaptionFont(), c.text, HeaderXAbove(c.labelX), 4, 2, qRgb(0, 140, 140));
+
+    const std::array<const char *, 4> name = {"AZ", "EN", "TR", "IX"};
+    constexpr int kScale = 2, kRight = 426, kTop = 4, kPitch = 21;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const int width = TextWidth(TitleFont(), name[i], kScale);
+        DrawText(img, TitleFont(), name[i], kRight - width, kTop + static_cast<int>(i) * kPitch,
+                 kScale, qRgb(128, 128, 0));
+    }
+    return img;
+}
+
+QImage MakeFrame() {
+    // Outer edge (15, 8)-(520, 323), inner edge (26, 19)-(508, 311), right and
+    // bottom excluded. A raised moulding lit from the upper left: each side's
+    // outer slope and inner slope face opposite ways, mitred at the corners.
+    constexpr int kLeft = 15, kTop = 8, kRight = 520, kBottom = 323;
+    constexpr int kInLeft = 26, kInTop = 19, kInRight = 508, kInBottom = 311;
+    constexpr int kSlope = 3;
+    const QRgb lit = qRgb(170, 255, 170), face = qRgb(0, 235, 0), shade = qRgb(0, 140, 0);
+    QImage img = Canvas(536, 334, kBlack);
+    for (int y = kTop; y < kBottom; ++y)
+        for (int x = kLeft; x < kRight; ++x) {
+            if (x >= kInLeft && x < kInRight && y >= kInTop && y < kInBottom) continue;
+            struct Side {
+                int depth, width;
+                bool facesLight;
+            };
+            const std::array<Side, 4> sides = {{{y - kTop, kInTop - kTop, true},
+                                                {x - kLeft, kInLeft - kLeft, true},
+                                                {kBottom - 1 - y, kBottom - kInBottom, false},
+                                                {kRight - 1 - x, kRight - kInRight, false}}};
+            const Side *side = &sides[0];
+            for (const Side &s : sides)
+                if (s.depth < side->depth) side = &s;
+            QRgb c = face;
+            if (side->depth < kSlope) c = side->facesLight ? lit : shade;
+            else if (side->depth >= side->width - kSlope) c = side->facesLight ? shade : lit;
+            img.setPixel(x, y, c);
+        }
+    return img;
+}
+
+}  // namespace ztx::assetgen
