@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <chrono>
+#include <cstdio>
 
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
@@ -26,6 +28,16 @@ namespace ztx::ui {
 namespace {
 
 constexpr QSize kClientSize(584, 552);
+
+// With the tick log built in, each ball tick writes its steady-clock time in
+// nanoseconds to stderr, for measuring the real program's pace.
+void LogTick() {
+#ifdef ZTX_TICK_LOG
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "ztx-tick %lld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+#endif
+}
 
 }  // namespace
 
@@ -189,7 +201,10 @@ void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
 
 void MainWindow::BuildTimers() {
     const std::array<std::function<void()>, kTimerCount> ticks = {
-        [this] { Run([this] { game_->MoveBallTimerTimer(); }); },
+        [this] {
+            LogTick();
+            Run([this] { game_->MoveBallTimerTimer(); });
+        },
         [this] { Run([this] { game_->DXGameTimerTimer(); }); },
         [this] { Run([this] { game_->LoadingTimerTimer(); }); },
         [this] { Run([this] { game_->ReflectTimerTimer(); }); },
