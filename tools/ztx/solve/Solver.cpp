@@ -76,6 +76,7 @@ public:
     SeedResult Play() {
         while (!over_) FollowPlan(PlanAhead(play_, std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_)));
         result_.clockTicks = play_.ClockTicks();
+        result_.clockStart = static_cast<int>(play_.game().StartTime());
         result_.script = script_.Finish(play_.Now());
         return result_;
     }
