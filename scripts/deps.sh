@@ -8,7 +8,7 @@ case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;
   test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils imagemagick pulseaudio libbenchmark-dev
                 desktop-file-utils appstream) ;;
-  bench) pkgs=("${build_pkgs[@]}" libbenchmark-dev xvfb xauth xdotool x11-utils) ;;
+  bench) pkgs=("${build_pkgs[@]}" libbenchmark-dev xvfb xauth xdotool x11-utils libxcb-damage0-dev) ;;
   fuzz)  pkgs=("${build_pkgs[@]}" clang libclang-rt-14-dev) ;;
   *) echo "usage: $0 play|test|bench|fuzz" >&2; exit 2 ;;
 esac

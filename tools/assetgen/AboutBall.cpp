@@ -10,9 +10,11 @@ namespace ztx::assetgen {
 QImage MakeAboutBall() {
     // The box is an ellipse inscribed in (20, 16)-(328, 318); the sphere covers it.
     constexpr double kCx = 174.5, kCy = 167.0, kRadius = 155.0;
-    const double lx = 0.56, ly = -0.50, lz = 0.66;  // towards the light
-    const double hl = std::hypot(lx, ly, lz + 1);
-    const double hx = lx / hl, hy = ly / hl, hz = (lz + 1) / hl;  // half way to the eye
+    const double lx = 0.50, ly = -0.50, lz = 0.71;  // towards the light
+    // The highlight sits in the gap between the title line and the credits
+    // (about (258, 80)), so it never lies under the white text.
+    const double hx = (258 - kCx) / kRadius, hy = (80 - kCy) / kRadius;
+    const double hz = std::sqrt(1 - hx * hx - hy * hy);
     QImage img = Canvas(344, 342, qRgb(0, 0, 0));
     for (int py = 0; py < img.height(); ++py)
         for (int px = 0; px < img.width(); ++px) {
@@ -22,10 +24,10 @@ QImage MakeAboutBall() {
             if (cover <= 0) continue;
             const double nz = std::sqrt(std::max(0.0, 1 - d2));
             const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
-            const double shine = std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), 90);
+            const double shine = std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), 250);
             // A faint bounce of light on the lower left keeps the edge readable.
             const double bounce = std::max(0.0, -nx * 0.5 + ny * 0.6) * (1 - nz) * 0.35;
-            const double grey = 22 + 132 * diffuse + 40 * bounce + 190 * shine;
+            const double grey = 20 + 112 * diffuse + 40 * bounce + 200 * shine;
             const int v = std::clamp(static_cast<int>(std::lround(grey * cover)), 0, 255);
             img.setPixel(px, py, qRgb(v, v, v));
         }

@@ -81,14 +81,16 @@ double ScreenDistance(double x, double y) {
 QRgb Shaded(QRgb wood, double x, double y) {
     double gx, gy;
     const double outer = -OuterDistance(x, y);
-    if (outer < 4) {
+    if (outer < 1) return Scale(wood, 0.5);  // a dark contour keeps the edge crisp
+    if (outer < 5) {
         Gradient(OuterDistance, x, y, gx, gy);
-        return Scale(wood, 1 + 0.55 * Lit(gx, gy) * (1 - outer / 4));
+        return Scale(wood, 1 + 0.7 * Lit(gx, gy) * (5 - outer) / 4);
     }
     const double rim = ScreenDistance(x, y);
-    if (rim < 5) {
+    if (rim < 1.5) return Scale(wood, 0.3);  // the gap where the glass sits
+    if (rim < 6) {
         Gradient(ScreenDistance, x, y, gx, gy);
-        return Scale(wood, 1 - 0.6 * Lit(gx, gy) * (1 - rim / 5) - 0.25 * (1 - rim / 5));
+        return Scale(wood, 1 - 0.75 * Lit(gx, gy) * (6 - rim) / 4.5);
     }
     return wood;
 }

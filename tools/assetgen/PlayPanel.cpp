@@ -46,31 +46,30 @@ QImage MakeHeader() {
 
 QImage MakeFrame() {
     // Outer edge (15, 8)-(520, 323), inner edge (26, 19)-(508, 311), right and
-    // bottom excluded; raised: lit outside slopes on the top and left, lit
-    // inside slopes on the bottom and right.
+    // bottom excluded. A raised moulding lit from the upper left: each side's
+    // outer slope and inner slope face opposite ways, mitred at the corners.
     constexpr int kLeft = 15, kTop = 8, kRight = 520, kBottom = 323;
     constexpr int kInLeft = 26, kInTop = 19, kInRight = 508, kInBottom = 311;
+    constexpr int kSlope = 3;
     const QRgb lit = qRgb(170, 255, 170), face = qRgb(0, 235, 0), shade = qRgb(0, 140, 0);
     QImage img = Canvas(536, 334, kBlack);
     for (int y = kTop; y < kBottom; ++y)
         for (int x = kLeft; x < kRight; ++x) {
             if (x >= kInLeft && x < kInRight && y >= kInTop && y < kInBottom) continue;
-            // Distances to the outer and inner edges on each side.
-            const int fromLeft = x - kLeft, fromTop = y - kTop;
-            const int fromRight = kRight - 1 - x, fromBottom = kBottom - 1 - y;
-            const int outer = std::min({fromLeft, fromTop, fromRight, fromBottom});
-            const int inner = std::min({std::abs(x - (kInLeft - 1)), std::abs(x - kInRight),
-                                        std::abs(y - (kInTop - 1)), std::abs(y - kInBottom)});
+            struct Side {
+                int depth, width;
+                bool facesLight;
+            };
+            const std::array<Side, 4> sides = {{{y - kTop, kInTop - kTop, true},
+                                                {x - kLeft, kInLeft - kLeft, true},
+                                                {kBottom - 1 - y, kBottom - kInBottom, false},
+                                                {kRight - 1 - x, kRight - kInRight, false}}};
+            const Side *side = &sides[0];
+            for (const Side &s : sides)
+                if (s.depth < side->depth) side = &s;
             QRgb c = face;
-            if (outer < 3) {
-                const bool upperLeft = (fromLeft == outer || fromTop == outer) &&
-                                       !(fromRight == outer || fromBottom == outer);
-                c = upperLeft ? lit : shade;
-            } else if (inner < 3) {
-                const bool nearUpperLeft = x < kInLeft || y < kInTop;
-                const bool nearLowerRight = x >= kInRight || y >= kInBottom;
-                c = nearLowerRight && !nearUpperLeft ? lit : shade;
-            }
+            if (side->depth < kSlope) c = side->facesLight ? lit : shade;
+            else if (side->depth >= side->width - kSlope) c = side->facesLight ? shade : lit;
             img.setPixel(x, y, c);
         }
     return img;

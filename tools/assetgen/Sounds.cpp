@@ -76,9 +76,12 @@ QByteArray MakeEnergyWave() {
 
 QByteArray MakeDefaultWave() {
     // Bright inharmonic partials between 3 and 4.5 kHz that glide down and
-    // die away first, under a lower pair near 1 kHz that rings on.
-    const std::array<Partial, 6> partials = {{{4380, 0.45, 0.55, 0.09},
+    // die away first, under a lower pair near 1 kHz that rings on. Close twins
+    // of the two highest beat against them, as a struck plate shimmers.
+    const std::array<Partial, 8> partials = {{{4380, 0.45, 0.55, 0.09},
+                                              {4411, 0.45, 0.30, 0.08},
                                               {3720, 0.42, 0.80, 0.10},
+                                              {3746, 0.42, 0.40, 0.09},
                                               {3140, 0.40, 0.70, 0.11},
                                               {2230, 0.30, 0.20, 0.15},
                                               {1390, 0.15, 0.14, 0.30},

@@ -50,8 +50,17 @@ struct Point {
 };
 
 constexpr int kFloor = 352;
-// Where the ball struck each mirror, and where it is now.
-constexpr std::array<Point, 5> kPath = {{{-4, 236}, {128, 318}, {252, 248}, {378, 318}, {470, 262}}};
+// The ball's way: falling onto a mirror, across to the next, and up again,
+// turning as a deflector turns it on the board.
+constexpr std::array<Point, 4> kPath = {{{72, 40}, {72, 302}, {438, 302}, {438, 206}}};
+
+// The two mirrors at the path's corners. slope is +1 for a plate falling to
+// the right, -1 for one rising; (fx, fy) points towards its silvered side.
+struct Mirror {
+    Point at;
+    int slope, fx, fy;
+};
+constexpr std::array<Mirror, 2> kMirrors = {{{kPath[1], 1, 1, -1}, {kPath[2], -1, -1, -1}}};
 
 void Plot(QImage &img, int x, int y, QRgb c) {
     if (img.valid(x, y)) img.setPixel(x, y, c);
@@ -62,30 +71,39 @@ void FillRect(QImage &img, int left, int top, int width, int height, QRgb c) {
         for (int x = left; x < left + width; ++x) Plot(img, x, y, c);
 }
 
-// A mirror plate where the ball struck, on a pole down to a foot on the floor.
-void DrawMirror(QImage &img, Point at, Point out) {
-    const int cx = static_cast<int>(at.x), cy = static_cast<int>(at.y);
-    const bool below = out.y < at.y;  // the plate faces up when the ball leaves upward
-    const int plateY = below ? cy + 4 : cy - 4;
-    // Pole and foot.
-    const int poleTop = below ? plateY + 2 : plateY;
-    for (int y = poleTop; y < kFloor; ++y) {
-        Plot(img, cx - 1, y, qRgb(120, 120, 136));
-        Plot(img, cx, y, qRgb(188, 188, 204));
-        Plot(img, cx + 1, y, qRgb(82, 82, 96));
+// A stand: a round steel pole from under the mirror to a foot on the floor.
+void DrawStand(QImage &img, int cx, int top) {
+    for (int y = top; y < kFloor; ++y) {
+        Plot(img, cx - 1, y, qRgb(104, 108, 126));
+        Plot(img, cx, y, qRgb(196, 200, 216));
+        Plot(img, cx + 1, y, qRgb(72, 74, 90));
     }
-    FillRect(img, cx - 8, kFloor, 17, 2, qRgb(150, 150, 166));
-    FillRect(img, cx - 9, kFloor + 2, 19, 2, qRgb(88, 88, 104));
-    // Plate, level: the bounces are close to symmetric.
-    for (int i = -12; i <= 12; ++i) {
-        const int x = cx + i;
-        const int y = plateY;
-        const int face = below ? y - 1 : y + 1;
-        const int back = below ? y + 1 : y - 1;
-        Plot(img, x, face, std::abs(i) == 12 ? qRgb(170, 190, 210) : qRgb(236, 246, 255));
-        Plot(img, x, y, qRgb(150, 176, 204));
-        Plot(img, x, back, qRgb(70, 70, 90));
+    FillRect(img, cx - 3, top, 7, 3, qRgb(120, 124, 142));  // the clamp
+    FillRect(img, cx - 3, top, 7, 1, qRgb(170, 174, 192));
+    for (int row = 0; row < 4; ++row) {
+        const int half = 6 + row * 2;
+        const QRgb c = row == 0 ? qRgb(176, 180, 198) : Mix(qRgb(130, 134, 152), qRgb(66, 68, 84), row / 3.0);
+        FillRect(img, cx - half, kFloor + row, 2 * half + 1, 1, c);
     }
+}
+
+// A mirror plate at 45 degrees centred where the ball strikes it, silvered
+// on the side the ball comes from.
+void DrawMirror(QImage &img, const Mirror &m) {
+    const int cx = static_cast<int>(m.at.x), cy = static_cast<int>(m.at.y);
+    const int slope = m.slope, fx = m.fx, fy = m.fy;
+    DrawStand(img, cx, cy + 5);
+    for (int dy = -11; dy <= 11; ++dy)
+        for (int dx = -11; dx <= 11; ++dx) {
+            const int along = dx + slope * dy;            // distance along the plate, doubled
+            const int across = (dx - slope * dy) * slope;  // towards the upper right when falling
+            if (std::abs(along) > 19 || std::abs(across) > 2) continue;
+            const int side = (dx * fx + dy * fy) > 0 ? 1 : (dx * fx + dy * fy) < 0 ? -1 : 0;
+            QRgb c = qRgb(150, 178, 206);  // the glass edge
+            if (side > 0) c = std::abs(along) % 7 == 3 ? qRgb(255, 255, 255) : qRgb(220, 236, 252);
+            if (side < 0) c = std::abs(across) == 2 ? qRgb(40, 40, 56) : qRgb(84, 84, 104);
+            Plot(img, cx + dx, cy + dy, c);
+        }
 }
 
 double PathLength() {
@@ -119,11 +137,21 @@ void DrawSpray(QImage &img) {
         const double off = (rng.Next01() + rng.Next01() + rng.Next01() - 1.5) * spread;
         const int x = static_cast<int>(std::lround(p.x - dir.y * off));
         const int y = static_cast<int>(std::lround(p.y + dir.x * off));
-        const QRgb hot = qRgb(255, 150, 90), cold = qRgb(110, 0, 8);
+        const QRgb hot = qRgb(255, 96, 64), cold = qRgb(110, 0, 8);
         const QRgb c = Mix(cold, Mix(qRgb(228, 24, 24), hot, std::max(0.0, heat - 0.85) * 6), heat);
         Plot(img, x, y, c);
         if (rng.Next01() < heat * 0.5) Plot(img, x + 1, y, c);
     }
+    // A splash of sparks thrown back where the ball struck each mirror.
+    for (const Mirror &m : kMirrors)
+        for (int i = 0; i < 90; ++i) {
+            const double angle = rng.Between(0, 2 * M_PI), reach = 3 + 9 * rng.Next01() * rng.Next01();
+            const double dx = std::cos(angle) * reach, dy = std::sin(angle) * reach;
+            if (dx * m.fx + dy * m.fy < 2) continue;  // sparks fly off the silvered side only
+            Plot(img, static_cast<int>(std::lround(m.at.x + dx)),
+                 static_cast<int>(std::lround(m.at.y + dy)),
+                 Mix(qRgb(255, 170, 120), qRgb(200, 20, 20), reach / 12));
+        }
 }
 
 void DrawBall(QImage &img, Point at) {
@@ -143,7 +171,7 @@ void DrawBall(QImage &img, Point at) {
 
 void DrawScene(QImage &img) {
     DrawSpray(img);
-    for (size_t i = 1; i + 1 < kPath.size(); ++i) DrawMirror(img, kPath[i], kPath[i + 1]);
+    for (const Mirror &m : kMirrors) DrawMirror(img, m);
     DrawBall(img, kPath.back());
 }
 
