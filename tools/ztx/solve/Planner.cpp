@@ -64,9 +64,9 @@ constexpr int kPocketWatch = 16;
 
 class Search {
 public:
-    Search(const Playthrough& root, int coolDown, const PlanLimits& limits)
+    Search(const Playthrough& root, int coolDown, const WayToPills& way, const PlanLimits& limits)
         : root_(root, Chance::Planning), coolDown_(coolDown), limits_(limits),
-          way_(root_.game().grdMap),
+          way_(way),
           cellMs_(4.0 * root_.game().TimerInterval(TimerId::MoveBall)),
           startTime_(root_.Now()) {}
 
@@ -257,7 +257,7 @@ private:
     Playthrough root_;
     int coolDown_;
     PlanLimits limits_;
-    WayToPills way_;
+    const WayToPills& way_;
     double cellMs_;
     std::int64_t startTime_;
     std::vector<Node> nodes_;
@@ -272,10 +272,25 @@ private:
     std::optional<Nearest> nearest_;
 };
 
+bool SameCells(const Grid& a, const Grid& b) {
+    for (int r = 0; r < Grid::kRows; ++r)
+        for (int c = 0; c < Grid::kColumns; ++c)
+            if (a.IsEmpty(c, r) != b.IsEmpty(c, r) || a.Code(c, r) != b.Code(c, r)) return false;
+    return true;
+}
+
 }  // namespace
 
-Plan PlanAhead(const Playthrough& now, int coolDown, const PlanLimits& limits) {
-    return Search(now, coolDown, limits).Run();
+const WayToPills& WayCache::For(const Grid& grid) {
+    if (!grid_ || !SameCells(*grid_, grid)) {
+        grid_ = grid;
+        way_.emplace(grid);
+    }
+    return *way_;
+}
+
+Plan PlanAhead(const Playthrough& now, int coolDown, WayCache& ways, const PlanLimits& limits) {
+    return Search(now, coolDown, ways.For(now.game().grdMap), limits).Run();
 }
 
 }  // namespace ztx::solve
