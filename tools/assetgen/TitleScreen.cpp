@@ -16,9 +16,9 @@ const QRgb kBlack = qRgb(0, 0, 0);
 
 // ---- the name -------------------------------------------------------------
 
-constexpr int kNameScale = 5;
-constexpr int kNameTop = 8;
-constexpr int kNamePitch = 46;
+constexpr int kNameScale = 6;
+constexpr int kNameTop = 10;
+constexpr int kNamePitch = 56;
 
 void DrawNameLine(QImage &img, const std::string &line, int top) {
     const InkMap ink = RenderText(TitleFont(), line, kNameScale);
