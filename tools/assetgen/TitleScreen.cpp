@@ -188,9 +188,8 @@ void DrawTagline(QImage &img) {
 
 QImage MakeTitle() {
     QImage img = Canvas(510, 382, kBlack);
-    const std::array<const char *, 4> lines = {"AZ", "EN", "TR", "IX"};
-    for (size_t i = 0; i < lines.size(); ++i)
-        DrawNameLine(img, lines[i], kNameTop + static_cast<int>(i) * kNamePitch);
+    for (size_t i = 0; i < kNameLines.size(); ++i)
+        DrawNameLine(img, kNameLines[i], kNameTop + static_cast<int>(i) * kNamePitch);
     DrawScene(img);
     DrawTagline(img);
     return img;
