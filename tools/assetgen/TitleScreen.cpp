@@ -5,6 +5,7 @@
 #include "Raster.h"
 #include "TitleLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -169,7 +170,17 @@ void DrawBall(QImage &img, Point at) {
         }
 }
 
+// A dim floor under the stands, fading out at both ends.
+void DrawFloor(QImage &img) {
+    for (int x = 24; x < 486; ++x) {
+        const double fade = std::min({1.0, (x - 24) / 60.0, (486 - x) / 60.0});
+        Plot(img, x, kFloor + 4, Scale(qRgb(54, 58, 84), fade));
+        if ((x + kFloor) % 2 == 0) Plot(img, x, kFloor + 5, Scale(qRgb(30, 32, 48), fade));
+    }
+}
+
 void DrawScene(QImage &img) {
+    DrawFloor(img);
     DrawSpray(img);
     for (const Mirror &m : kMirrors) DrawMirror(img, m);
     DrawBall(img, kPath.back());
