@@ -122,7 +122,7 @@ TEST(SolverTest, FinishesAtAPersonsPaceWithAPlanThatReplays) {
 TEST(SolverTest, ReportsAScreenItCannotFinish) {
     TempFolder home;
     SaveAsScreenA(home, Field({"...", "####", "o..#", "####"}));
-    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Hard, false}, 0);
+    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, false}, 0);
     EXPECT_FALSE(r.finished);
     EXPECT_EQ(r.ballsLost, 3);  // out of time, three times
 }

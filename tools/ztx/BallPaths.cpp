@@ -1,6 +1,7 @@
 // Breadth-first walks over the field under the generous model of the ball.
 #include "BallPaths.h"
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -23,6 +24,26 @@ bool MayMove(const Grid& grid, int col, int row, char d) {
     const Step s = StepOf(d);
     if (BlocksBall(grid, col + s.dc, row + s.dr, d)) return false;
     return grid.Code(col + s.dc, row + s.dr) != ccTrap;
+}
+
+int HeadingIndex(char d) { return d == 'R' ? 0 : d == 'L' ? 1 : d == 'D' ? 2 : 3; }
+
+// The ways the ball may leave a cell it entered heading `d`: a cell that
+// takes a deflector lets the player turn it either way, fixed deflectors
+// and rotators turn it, a random turn may send it anywhere.
+std::vector<char> HeadingsAfterEntering(int code, char d) {
+    const char left = TurnBackslash(d);
+    const char right = TurnSlash(d);
+    switch (code) {
+        case ccEmpty:
+        case ccMirrorBack:
+        case ccMirrorFwd: return {d, left, right};
+        case ccFixedMirrorBack: return {left};
+        case ccFixedMirrorFwd: return {right};
+        case ccRotator: return {TurnClockwise(d)};
+        case ccRandomTurn: return {'R', 'L', 'D', 'U'};
+        default: return {d};
+    }
 }
 
 std::vector<Cell> Teleports(const Grid& grid) {
@@ -60,39 +81,51 @@ FieldMap<bool> ReachableCells(const Grid& grid) {
     return seen;
 }
 
-FieldMap<int> DistanceToPills(const Grid& grid) {
-    FieldMap<int> dist(kUnreachable);
+WayToPills::WayToPills(const Grid& grid) {
+    cells_.fill(kUnreachable);
     const std::vector<Cell> teleports = Teleports(grid);
-    std::deque<Cell> queue;
-    for (int c = 0; c < kFieldColumns; ++c)
-        for (int r = 0; r < kFieldRows; ++r)
-            if (grid.Holds(c, r, ccEnergyPill)) {
-                dist(c, r) = 0;
-                queue.emplace_back(c, r);
+    auto state = [](int col, int row, char d) { return (row * kFieldColumns + col) * 4 + HeadingIndex(d); };
+
+    // Every move the ball can make from each state, then a walk back from
+    // the moves that enter a pill.
+    std::vector<std::pair<int, int>> moves;  // (to, from)
+    std::deque<int> queue;
+    for (int r = 0; r < kFieldRows; ++r)
+        for (int c = 0; c < kFieldColumns; ++c)
+            for (char d : kHeadings) {
+                const int from = state(c, r, d);
+                const Step s = StepOf(d);
+                const int nc = c + s.dc;
+                const int nr = r + s.dr;
+                if (!MayMove(grid, c, r, d)) {
+                    moves.emplace_back(state(c, r, Reverse(d)), from);
+                    continue;
+                }
+                if (grid.Holds(nc, nr, ccEnergyPill)) {
+                    cells_[from] = 1;
+                    queue.push_back(from);
+                    continue;
+                }
+                for (char next : HeadingsAfterEntering(grid.Code(nc, nr), d)) moves.emplace_back(state(nc, nr, next), from);
+                if (grid.Holds(nc, nr, ccTeleport))
+                    for (const auto& [tc, tr] : teleports) moves.emplace_back(state(tc, tr, d), from);
             }
-    bool teleportsDone = false;
-    auto relax = [&](int c, int r, int d) {
-        if (dist(c, r) <= d) return;
-        dist(c, r) = d;
-        queue.emplace_back(c, r);
-    };
+    std::sort(moves.begin(), moves.end());
     while (!queue.empty()) {
-        const auto [c, r] = queue.front();
+        const int to = queue.front();
         queue.pop_front();
-        const int next = dist(c, r) + 1;
-        for (char d : kHeadings) {
-            const Step s = StepOf(d);
-            const int fromCol = c - s.dc;
-            const int fromRow = r - s.dr;
-            if (InField(fromCol, fromRow) && MayMove(grid, fromCol, fromRow, d)) relax(fromCol, fromRow, next);
-        }
-        // Any teleport may send the ball on from the nearest one.
-        if (!teleportsDone && grid.Holds(c, r, ccTeleport)) {
-            teleportsDone = true;
-            for (const auto& [tc, tr] : teleports) relax(tc, tr, next);
+        auto it = std::lower_bound(moves.begin(), moves.end(), std::make_pair(to, -1));
+        for (; it != moves.end() && it->first == to; ++it) {
+            if (cells_[it->second] <= cells_[to] + 1) continue;
+            cells_[it->second] = cells_[to] + 1;
+            queue.push_back(it->second);
         }
     }
-    return dist;
+}
+
+int WayToPills::From(int col, int row, char direction) const {
+    if (!InField(col, row) || StepOf(direction).dc + StepOf(direction).dr == 0) return kUnreachable;
+    return cells_[(row * kFieldColumns + col) * 4 + HeadingIndex(direction)];
 }
 
 }  // namespace ztx

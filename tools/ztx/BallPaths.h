@@ -27,8 +27,18 @@ inline constexpr int kUnreachable = 1 << 20;
 // Cells the ball can enter from (0, 0), heading right at the start.
 FieldMap<bool> ReachableCells(const Grid& grid);
 
-// For every cell, the fewest cells the ball must travel from it to enter a
-// pill; kUnreachable where none can be entered.
-FieldMap<int> DistanceToPills(const Grid& grid);
+// For the ball in a cell and heading a way, the fewest cells it must still
+// travel to enter a pill, if the player may turn it on any cell that takes a
+// deflector and chance goes its way. Turns elsewhere are the screen's own.
+class WayToPills {
+public:
+    explicit WayToPills(const Grid& grid);
+    // kUnreachable where no pill can be entered, or off the field.
+    int From(int col, int row, char direction) const;
+
+private:
+    static constexpr int kStates = kFieldColumns * kFieldRows * 4;
+    std::array<int, kStates> cells_;
+};
 
 }  // namespace ztx

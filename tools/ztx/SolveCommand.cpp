@@ -126,6 +126,37 @@ void PrintPlan(const std::string& file, const ScreenHome& where, std::uint32_t s
     std::cout << " --seed " << seed << " < PLAN\n" << script;
 }
 
+// What the seeds of one screen came to.
+struct Tally {
+    std::uint32_t seeds = 0;
+    std::uint32_t finished = 0;
+    std::uint32_t clean = 0;  // finished, no ball lost, within 80 % of the clock
+    int lost = 0;
+    int mostTicks = 0;
+    int clockStart = 0;
+    int mostPlacements = 0;
+    long placements = 0;
+
+    void Add(const solve::SeedResult& r) {
+        ++seeds;
+        if (r.finished) ++finished;
+        if (r.finished && r.ballsLost == 0 && r.clockTicks * 5 <= r.clockStart * 4) ++clean;
+        lost += r.ballsLost;
+        mostTicks = std::max(mostTicks, r.clockTicks);
+        clockStart = r.clockStart;
+        mostPlacements = std::max(mostPlacements, r.placements);
+        placements += r.placements;
+    }
+
+    void Print(std::ostream& out) const {
+        out << "  finish rate: " << finished << '/' << seeds << " (" << (100.0 * finished / seeds)
+            << "%), balls lost " << lost << ", clock used at most " << mostTicks << " of " << clockStart
+            << " ticks, placements " << static_cast<double>(placements) / seeds << " on average, "
+            << mostPlacements << " at most; finished with no ball lost within 80% of the clock: " << clean
+            << '/' << seeds << '\n';
+    }
+};
+
 // Every seed of one screen; returns whether it was finished in all of them
 // without a ball lost.
 bool SolveScreen(const std::string& file, const SolveOptions& options) {
@@ -136,32 +167,21 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
     const ScreenHome where{fs::path(file)};
     solve::SolveSetup setup{where.home(), where.letter(), options.level, options.plan};
     std::cout << file << '\n';
-    std::uint32_t finished = 0;
-    int lost = 0;
-    int mostTicks = 0;
-    int mostPlacements = 0;
-    long placements = 0;
+    Tally tally;
     std::optional<solve::SeedResult> sameForAll;
     for (std::uint32_t k = 0; k < options.seeds; ++k) {
         const std::uint32_t seed = options.firstSeed + k;
         // A play in which chance drew nothing is the same for every seed.
         const solve::SeedResult r = sameForAll ? *sameForAll : solve::SolveSeed(setup, seed);
         if (!r.drewRandom) sameForAll = r;
-        if (r.finished) ++finished;
-        lost += r.ballsLost;
-        mostTicks = std::max(mostTicks, r.clockTicks);
-        mostPlacements = std::max(mostPlacements, r.placements);
-        placements += r.placements;
+        tally.Add(r);
         std::cout << "  seed " << seed << ": " << (r.finished ? "finished" : "not finished")
                   << " ticks=" << r.clockTicks << " lost=" << r.ballsLost << " placements=" << r.placements
                   << '\n';
         if (options.plan) PrintPlan(file, where, seed, r.script);
     }
-    std::cout << "  finish rate: " << finished << '/' << options.seeds << " ("
-              << (100.0 * finished / options.seeds) << "%), balls lost " << lost << ", clock used at most "
-              << mostTicks << " ticks, placements " << static_cast<double>(placements) / options.seeds
-              << " on average, " << mostPlacements << " at most\n";
-    return finished == options.seeds && lost == 0;
+    tally.Print(std::cout);
+    return tally.finished == tally.seeds && tally.lost == 0;
 }
 
 }  // namespace

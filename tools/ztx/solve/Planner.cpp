@@ -3,7 +3,9 @@
 // does, by how near to one it is when the next placement acts.
 #include "Planner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <optional>
 #include <queue>
 #include <vector>
@@ -57,18 +59,20 @@ constexpr double kGreed = 2;
 // them wait at once.
 constexpr double kWaitingCost = 1;
 constexpr int kMostWaitingDepth = 3;
+// Cells followed after a pill to see that the ball still roams.
+constexpr int kPocketWatch = 16;
 
 class Search {
 public:
-    Search(const Playthrough& root, int coolDown, const PlanLimits& limits)
+    Search(const Playthrough& root, int coolDown, const WayToPills& way, const PlanLimits& limits)
         : root_(root, Chance::Planning), coolDown_(coolDown), limits_(limits),
-          distance_(DistanceToPills(root_.game().grdMap)),
+          way_(way),
           cellMs_(4.0 * root_.game().TimerInterval(TimerId::MoveBall)),
           startTime_(root_.Now()) {}
 
     Plan Run() {
         const Game& g = root_.game();
-        if (!InField(g.BallCol, g.BallRow) || distance_(g.BallCol, g.BallRow) >= kUnreachable) return {};
+        if (way_.From(g.BallCol, g.BallRow, g.Direction) >= kUnreachable) return {};
         open_.push({0, -1, -1});
         for (int expanded = 0; !open_.empty() && expanded < limits_.maxExpansions;) {
             const Candidate best = open_.top();
@@ -130,19 +134,24 @@ private:
         return trace;
     }
 
-    // A pill is no use if the ball is lost before anyone could turn it.
+    // A pill is no use if the ball is lost soon after, or caught bouncing
+    // in a pocket too short for any placement to turn it.
     static bool Survives(Playthrough& play) {
         Playthrough after(play, Chance::Planning);
-        for (int i = 0; i < kNearestCellAhead; ++i) {
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 0; i < kPocketWatch; ++i) {
             const Outcome o = after.NextCell();
             if (o == Outcome::BallLost || o == Outcome::GameOver) return false;
             if (o != Outcome::Playing) return true;
+            const std::pair<int, int> cell{after.game().BallCol, after.game().BallRow};
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+            if (static_cast<int>(cells.size()) > kNearestCellAhead) return true;
         }
-        return true;
+        return false;
     }
 
-    double CellsToPill(int col, int row) const {
-        return InField(col, row) ? std::min(distance_(col, row), 1000) : 1000;
+    double CellsToPill(int col, int row, char direction) const {
+        return std::min(way_.From(col, row, direction), 1000);
     }
 
     void Offer(int node, double costCells, std::int64_t time, int untilCell) {
@@ -179,7 +188,10 @@ private:
         if (t.pillTaken) Offer(node, depth * kPlacementCost, t.visits[last].time, first + last);
         if (t.end == Outcome::RandomEvent) {
             const Visit& v = t.visits[last];
-            Offer(node, depth * kPlacementCost + kRandomEventCost + kGreed * CellsToPill(v.col, v.row),
+            // Chance may go either way: the best the cell could do.
+            const Visit& before = t.visits[last - 1];
+            const double ahead = CellsToPill(before.col, before.row, before.direction) - 1;
+            Offer(node, depth * kPlacementCost + kRandomEventCost + kGreed * ahead,
                   v.time, first + last);
         }
 
@@ -191,30 +203,35 @@ private:
         for (int j = 1; j < usable; ++j) {
             const Visit& v = t.visits[j];
             if (!InField(v.col, v.row) || VisitedBefore(t, j, v.col, v.row)) continue;
-            OfferPlacements(node, t, first, minIndex, j, v.col, v.row, 0);
+            OfferPlacements(node, t, first, minIndex, j, v.col, v.row, t.visits[j - 1].direction, 0);
             // A deflector beside the way waits for the ball to be turned
             // into it: two turns closer together than one press allows.
             if (depth >= kMostWaitingDepth) continue;
-            const Step along = StepOf(t.visits[j - 1].direction);
-            for (int side : {-1, 1}) {
-                const int col = v.col + side * along.dr;
-                const int row = v.row + side * along.dc;
+            const char along = t.visits[j - 1].direction;
+            for (char turned : {TurnBackslash(along), TurnSlash(along)}) {
+                const int col = v.col + StepOf(turned).dc;
+                const int row = v.row + StepOf(turned).dr;
                 if (InField(col, row) && !VisitedBefore(t, usable, col, row))
-                    OfferPlacements(node, t, first, minIndex, j, col, row, kWaitingCost);
+                    OfferPlacements(node, t, first, minIndex, j, col, row, turned, kWaitingCost);
             }
         }
     }
 
+    // Deflectors for cell (col, row), which the ball will enter heading
+    // `entering`.
     void OfferPlacements(int node, const Trace& t, int first, int minIndex, int j, int col, int row,
-                         double extraCost) {
+                         char entering, double extraCost) {
         const int code = t.start.Code(col, row);
         if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return;
         const auto at = EarliestPress(t, first, minIndex, j, col, row);
         if (!at) return;
         const int depth = node >= 0 ? nodes_[node].depth + 1 : 1;
-        const double ahead = CellsToPill(col, row);
         for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
             if (item == code || (item == ccEraser && code == ccEmpty)) continue;
+            const char leaving = item == ccMirrorBack  ? TurnBackslash(entering)
+                                 : item == ccMirrorFwd ? TurnSlash(entering)
+                                                       : entering;
+            const double ahead = CellsToPill(col, row, leaving);
             nodes_.push_back({node, {*at, col, row, item}, depth, extraCost > 0});
             Offer(static_cast<int>(nodes_.size()) - 1, depth * kPlacementCost + extraCost + kGreed * ahead,
                   t.visits[j].time, -1);
@@ -223,9 +240,9 @@ private:
 
     // Where a safe way passes nearest to a pill, in case no way reaches one.
     void NoteNearest(const Trace& t, int node, int first) {
-        const double now = CellsToPill(t.visits[0].col, t.visits[0].row);
+        const double now = CellsToPill(t.visits[0].col, t.visits[0].row, t.visits[0].direction);
         for (std::size_t j = 1; j < t.visits.size(); ++j) {
-            const double ahead = CellsToPill(t.visits[j].col, t.visits[j].row);
+            const double ahead = CellsToPill(t.visits[j].col, t.visits[j].row, t.visits[j].direction);
             if (ahead < now && (!nearest_ || ahead < nearest_->ahead))
                 nearest_ = Nearest{ahead, node, first + static_cast<int>(j)};
         }
@@ -240,7 +257,7 @@ private:
     Playthrough root_;
     int coolDown_;
     PlanLimits limits_;
-    FieldMap<int> distance_;
+    const WayToPills& way_;
     double cellMs_;
     std::int64_t startTime_;
     std::vector<Node> nodes_;
@@ -255,10 +272,25 @@ private:
     std::optional<Nearest> nearest_;
 };
 
+bool SameCells(const Grid& a, const Grid& b) {
+    for (int r = 0; r < Grid::kRows; ++r)
+        for (int c = 0; c < Grid::kColumns; ++c)
+            if (a.IsEmpty(c, r) != b.IsEmpty(c, r) || a.Code(c, r) != b.Code(c, r)) return false;
+    return true;
+}
+
 }  // namespace
 
-Plan PlanAhead(const Playthrough& now, int coolDown, const PlanLimits& limits) {
-    return Search(now, coolDown, limits).Run();
+const WayToPills& WayCache::For(const Grid& grid) {
+    if (!grid_ || !SameCells(*grid_, grid)) {
+        grid_ = grid;
+        way_.emplace(grid);
+    }
+    return *way_;
+}
+
+Plan PlanAhead(const Playthrough& now, int coolDown, WayCache& ways, const PlanLimits& limits) {
+    return Search(now, coolDown, ways.For(now.game().grdMap), limits).Run();
 }
 
 }  // namespace ztx::solve

@@ -2,8 +2,10 @@
 // the ball takes the next pill soonest.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "BallPaths.h"
 #include "Playthrough.h"
 
 namespace ztx::solve {
@@ -32,8 +34,18 @@ struct PlanLimits {
     int maxExpansions = 300;  // placement sequences tried
 };
 
+// The map of the ways to the pills, made again only when the grid changed.
+class WayCache {
+public:
+    const WayToPills& For(const Grid& grid);
+
+private:
+    std::optional<Grid> grid_;
+    std::optional<WayToPills> way_;
+};
+
 // Plans from `now`, a playthrough at a completed cell. `coolDown` is the
 // number of cells the ball must still travel before the next placement.
-Plan PlanAhead(const Playthrough& now, int coolDown, const PlanLimits& limits = {});
+Plan PlanAhead(const Playthrough& now, int coolDown, WayCache& ways, const PlanLimits& limits = {});
 
 }  // namespace ztx::solve

@@ -74,8 +74,9 @@ public:
     }
 
     SeedResult Play() {
-        while (!over_) FollowPlan(PlanAhead(play_, std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_)));
+        while (!over_) FollowPlan(PlanAhead(play_, std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_), ways_));
         result_.clockTicks = play_.ClockTicks();
+        result_.clockStart = static_cast<int>(play_.game().StartTime());
         result_.script = script_.Finish(play_.Now());
         return result_;
     }
@@ -127,6 +128,7 @@ private:
 
     Playthrough play_;
     ScriptWriter script_;
+    WayCache ways_;
     SeedResult result_;
     int cells_ = 0;
     int lastPlacement_ = -kCellsBetweenPlacements;

@@ -19,6 +19,7 @@ struct SolveSetup {
 struct SeedResult {
     bool finished = false;
     int clockTicks = 0;  // game clock ticks from the start to the end of play
+    int clockStart = 0;  // the clock when a screen begins, at this difficulty
     int ballsLost = 0;
     int placements = 0;
     bool drewRandom = false;  // whether chance played any part

@@ -1,0 +1,26 @@
+// The About box: a borderless ellipse around a grey ball, naming the game and
+// its credits, with an OK button. The same box serves every showing.
+#pragma once
+
+#include <QDialog>
+
+namespace ztx::ui {
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget* parent);
+
+    // Shows the box modally: centred the first time, then where it was left.
+    void ShowModal();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void AddLabel(const QString& text, const QRect& geometry, int pixelHeight = 11, bool bold = false);
+
+    bool shownBefore_ = false;
+};
+
+}  // namespace ztx::ui

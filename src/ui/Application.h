@@ -1,0 +1,17 @@
+// The application object: a failure that escapes an event handler is shown
+// in the error box and the program carries on.
+#pragma once
+
+#include <QApplication>
+
+namespace ztx::ui {
+
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace ztx::ui

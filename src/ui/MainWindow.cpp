@@ -1,0 +1,239 @@
+// The main window: layout, buttons, menus and the wiring of events to the game.
+#include "ui/MainWindow.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+
+#include "ui/AboutBox.h"
+#include "ui/Assets.h"
+#include "ui/GlyphButton.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PaceTimer.h"
+#include "ui/PaintSurface.h"
+#include "ui/PictureWidget.h"
+#include "ui/PlayPanel.h"
+#include "ui/TitlePanel.h"
+#include "ui/UiStyle.h"
+#include "ui/WindowDragger.h"
+#include "ui/WindowShape.h"
+
+namespace ztx::ui {
+
+namespace {
+
+constexpr QSize kClientSize(584, 552);
+
+// With the tick log built in, each ball tick writes its steady-clock time in
+// nanoseconds to stderr, for measuring the real program's pace.
+void LogTick() {
+#ifdef ZTX_TICK_LOG
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "ztx-tick %lld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+#endif
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(ApplicationTitle());
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(QStringLiteral("icon.png")))));
+    setFixedSize(kClientSize);
+    setFont(UiFont(11));
+    BuildWindowControls();
+    BuildButtons();
+    BuildMenus();
+    BuildTimers();
+    platform_ = std::make_unique<QtPlatform>(PlatformParts{
+        *this, *playPanel_, *titlePanel_, timers_, sound_, [this] { ShowPlaySurfaces(); }});
+    game_ = std::make_unique<Game>(*platform_);
+    Run([this] { game_->FormCreate(); });
+    // The game keeps the timers' start state; the real timers follow it.
+    for (int i = 0; i < kTimerCount; ++i) {
+        const auto id = static_cast<TimerId>(i);
+        timers_[i]->Switch(game_->TimerEnabled(id), game_->TimerInterval(id));
+    }
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { sound_.SetActive(state == Qt::ApplicationActive); });
+    move(CentredOnScreen(size()));
+    about_ = new AboutBox(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Run(const std::function<void()>& handler) { RunHandler(*game_, handler); }
+
+void MainWindow::BuildWindowControls() {
+    // Created bottom to top: later siblings lie over earlier ones.
+    auto* background = new PictureWidget(LoadPicture(QStringLiteral("background.png"), kPureGreen),
+                                         PictureWidget::Fit::Unscaled, this);
+    background->setObjectName(QStringLiteral("Image1"));
+    background->setGeometry(-5, -5, 593, 564);
+    new WindowDragger(background);
+
+    auto* close = new GlyphButton(LoadPicture(QStringLiteral("close.png"), kBlack), this);
+    close->setObjectName(QStringLiteral("SpeedButton1"));
+    close->setGeometry(525, 1, 15, 14);
+    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+    auto* minimize = new GlyphButton(LoadPicture(QStringLiteral("minimize.png"), kBlack), this);
+    minimize->setObjectName(QStringLiteral("SpeedButton2"));
+    minimize->setGeometry(509, 1, 15, 14);
+    connect(minimize, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+
+    auto* title = new QLabel(QStringLiteral("A Marvolo - 1989"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(UiFont(16, true));
+    SetTextColour(title, QColor(255, 255, 0));
+    title->move(20, 468);
+    title->adjustSize();
+
+    playPanel_ = new PlayPanel(this);
+    playPanel_->setObjectName(QStringLiteral("Panel1"));
+    playPanel_->setGeometry(28, 32, 525, 410);
+    playPanel_->hide();
+    titlePanel_ = new TitlePanel(this);
+    titlePanel_->setObjectName(QStringLiteral("Panel2"));
+    titlePanel_->setGeometry(24, 36, 533, 409);
+    titlePanel_->onTitleClick = [this] { Run([this] { game_->StartNewGame1Click(); }); };
+
+    PaintSurface& board = playPanel_->Board();
+    board.onPress = [this](Qt::MouseButton button, int x, int y) {
+        const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
+                                  : button == Qt::MiddleButton ? MouseButton::Middle
+                                                               : MouseButton::Left;
+        Run([=, this] { game_->GameAreaMouseDown(which, x, y); });
+    };
+    board.onMove = [this](int x, int y) { Run([=, this] { game_->GameAreaMouseMove(x, y); }); };
+    board.onRelease = [this](int x, int y) { Run([=, this] { game_->GameAreaMouseUp(x, y); }); };
+    playPanel_->Palette().onPress = [this](Qt::MouseButton, int x, int y) {
+        Run([=, this] { game_->ItemsAreaMouseDown(x, y); });
+    };
+}
+
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, const QRect& geometry) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void MainWindow::BuildButtons() {
+    QPushButton* play = AddButton("cmdPlayGame", QStringLiteral("&Play Game"), QRect(20, 496, 73, 21));
+    QPushButton* start = AddButton("cmdStartScreen", QStringLiteral("Start Screen >"), QRect(96, 496, 81, 21));
+    QPushButton* level = AddButton("cmdDiffLevel", QStringLiteral("&Difficulty Level >"), QRect(180, 496, 89, 21));
+    QPushButton* designer =
+        AddButton("cmdScreenDesigner", QStringLiteral("&Screen Designer >"), QRect(272, 496, 101, 21));
+    QPushButton* about = AddButton("cmdAbout", QStringLiteral("&About"), QRect(376, 496, 73, 21));
+    buttons_ = {play, start, level, designer, about};
+    for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
+    play->setFocus();
+
+    connect(play, &QPushButton::clicked, this, [this] { Run([this] { game_->StartNewGame1Click(); }); });
+    connect(start, &QPushButton::clicked, this, [this, start] { OpenMenu(mnuStartScreen_, start); });
+    connect(level, &QPushButton::clicked, this, [this, level] { OpenMenu(mnuDiffLevel_, level); });
+    connect(designer, &QPushButton::clicked, this, [this, designer] { OpenMenu(mnuDesigner_, designer); });
+    connect(about, &QPushButton::clicked, this, [this] { about_->ShowModal(); });
+}
+
+QMenu* MainWindow::AddMenu(const char* name) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->setFont(UiFont(11));
+    return menu;
+}
+
+void MainWindow::AddItem(QMenu* menu, const QString& caption, std::function<void()> handler, bool checked) {
+    QAction* item = menu->addAction(caption);
+    if (checked) item->setChecked(true);
+    itemHandlers_[item] = std::move(handler);
+}
+
+void MainWindow::BuildMenus() {
+    mnuStartScreen_ = AddMenu("mnuStartScreen");
+    for (const char letter : {'A', 'F', 'K', 'P', 'U'}) {
+        AddItem(mnuStartScreen_, QString(QLatin1Char(letter)), [this, letter] { game_->AClick(letter); });
+    }
+    mnuDiffLevel_ = AddMenu("mnuDiffLevel");
+    AddItem(mnuDiffLevel_, QStringLiteral("&Easy"), [this] { game_->EasyClick(Difficulty::Easy); });
+    AddItem(mnuDiffLevel_, QStringLiteral("&Moderate"), [this] { game_->EasyClick(Difficulty::Moderate); });
+    AddItem(mnuDiffLevel_, QStringLiteral("&Hard"), [this] { game_->EasyClick(Difficulty::Hard); });
+    // Each of these two menus keeps one check mark, on its first item at start.
+    for (QMenu* menu : {mnuStartScreen_, mnuDiffLevel_}) {
+        auto* group = new QActionGroup(menu);
+        for (QAction* item : menu->actions()) {
+            item->setCheckable(true);
+            group->addAction(item);
+        }
+        menu->actions().first()->setChecked(true);
+    }
+
+    mnuDesigner_ = AddMenu("mnuDesigner");
+    AddItem(mnuDesigner_, QStringLiteral("&Start Designer"), [this] { game_->Edit1Click(); });
+    mnuDesigner_->addSeparator();
+    AddItem(mnuDesigner_, QStringLiteral("&Open Level"), [this] { game_->Open1Click(); });
+    AddItem(mnuDesigner_, QStringLiteral("&Save Level"), [this] { game_->Save1Click(); });
+    mnuDesigner_->addSeparator();
+    AddItem(mnuDesigner_, QStringLiteral("&Start Current Level"), [this] { game_->StartCurrentLevel1Click(); });
+    AddItem(mnuDesigner_, QStringLiteral("&Stop Current Level"), [this] { game_->StopCurrentLevel1Click(); });
+    mnuDesigner_->addSeparator();
+    AddItem(mnuDesigner_, QStringLiteral("&Clear Screen"), [this] { game_->Clear2Click(); });
+}
+
+void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
+    QAction* chosen = nullptr;
+    {
+        BallHold hold(timer(TimerId::MoveBall));
+        chosen = menu->exec(button->mapToGlobal(QPoint(button->width(), 0)));
+    }
+    const auto handler = itemHandlers_.find(chosen);
+    if (handler != itemHandlers_.end()) Run(handler->second);
+}
+
+void MainWindow::BuildTimers() {
+    const std::array<std::function<void()>, kTimerCount> ticks = {
+        [this] {
+            LogTick();
+            Run([this] { game_->MoveBallTimerTimer(); });
+        },
+        [this] { Run([this] { game_->DXGameTimerTimer(); }); },
+        [this] { Run([this] { game_->LoadingTimerTimer(); }); },
+        [this] { Run([this] { game_->ReflectTimerTimer(); }); },
+    };
+    for (int i = 0; i < kTimerCount; ++i) timers_[i] = new PaceTimer(ticks[i], this);
+}
+
+void MainWindow::ShowPlaySurfaces() {
+    // What a freshly shown paint area gets: a black palette, then both drawn.
+    playPanel_->Palette().FillRect(0, 0, 400, 400);
+    Run([this] { game_->ItemsAreaPaint(); });
+    Run([this] { game_->GameAreaPaint(); });
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // A button's access key works alone too, since nothing here takes text.
+    if (event->modifiers() == Qt::NoModifier && !event->text().isEmpty()) {
+        for (QPushButton* button : buttons_) {
+            const QString caption = button->text();
+            const auto amp = caption.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < caption.size() &&
+                caption.at(amp + 1).toLower() == event->text().at(0).toLower()) {
+                button->setFocus();
+                button->animateClick();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace ztx::ui

@@ -1,0 +1,70 @@
+// The main window: the shaped wooden cabinet with the title and play panels,
+// its buttons and popup menus. It owns the game and hands every event to it.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "board/Game.h"
+#include "ui/QtPlatform.h"
+#include "ui/SoundAdapter.h"
+
+class QMenu;
+class QPushButton;
+
+namespace ztx::ui {
+
+class AboutBox;
+class PaceTimer;
+class PlayPanel;
+class TitlePanel;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    Game& game() { return *game_; }
+    PlayPanel& playPanel() const { return *playPanel_; }
+    TitlePanel& titlePanel() const { return *titlePanel_; }
+    PaceTimer& timer(TimerId timer) const { return *timers_[static_cast<int>(timer)]; }
+    AboutBox& aboutBox() const { return *about_; }
+
+    // Runs a handler of the game; a failure it raises goes to the error box.
+    void Run(const std::function<void()>& handler);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildWindowControls();
+    void BuildButtons();
+    void BuildMenus();
+    void BuildTimers();
+    QPushButton* AddButton(const char* name, const QString& caption, const QRect& geometry);
+    QMenu* AddMenu(const char* name);
+    void AddItem(QMenu* menu, const QString& caption, std::function<void()> handler, bool checked = false);
+    // Opens a popup at the button's top-right corner; the chosen item's handler
+    // runs once the menu has closed. The ball stands still while it is open.
+    void OpenMenu(QMenu* menu, QPushButton* button);
+    void ShowPlaySurfaces();
+
+    SoundAdapter sound_;
+    PlayPanel* playPanel_ = nullptr;
+    TitlePanel* titlePanel_ = nullptr;
+    std::array<QPushButton*, 5> buttons_{};
+    QMenu* mnuStartScreen_ = nullptr;
+    QMenu* mnuDiffLevel_ = nullptr;
+    QMenu* mnuDesigner_ = nullptr;
+    std::unordered_map<const QAction*, std::function<void()>> itemHandlers_;
+    std::array<PaceTimer*, kTimerCount> timers_{};
+    std::unique_ptr<QtPlatform> platform_;
+    std::unique_ptr<Game> game_;
+    AboutBox* about_ = nullptr;
+};
+
+}  // namespace ztx::ui

@@ -1,0 +1,42 @@
+// A paint area the game draws into: a backing image of its own size, of which
+// only the changed rectangles are shown again.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "ui/Assets.h"
+
+namespace ztx::ui {
+
+class PaintSurface : public QWidget {
+    Q_OBJECT
+public:
+    PaintSurface(const TileSheet& tiles, QSize size, QWidget* parent);
+
+    // Fills left..right-1 x top..bottom-1 with black, clipped to the area.
+    void FillRect(int left, int top, int right, int bottom);
+    // Draws a tile with its transparent pixels left alone, clipped.
+    void DrawTile(int x, int y, int tile);
+
+    const QImage& Image() const { return image_; }
+
+    // Mouse events in the area's own pixels; moves and the release keep coming
+    // from a press until it ends, even outside the area.
+    std::function<void(Qt::MouseButton, int, int)> onPress;
+    std::function<void(int, int)> onMove;
+    std::function<void(int, int)> onRelease;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const TileSheet& tiles_;
+    QImage image_;
+};
+
+}  // namespace ztx::ui

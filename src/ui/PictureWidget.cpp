@@ -1,0 +1,39 @@
+// A picture on the window, unscaled or stretched, never smoothed.
+#include "ui/PictureWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ztx::ui {
+
+PictureWidget::PictureWidget(QImage picture, Fit fit, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), fit_(fit) {}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (fit_ == Fit::Stretched) {
+        painter.drawImage(rect(), picture_);
+    } else {
+        painter.drawImage(QPoint(0, 0), picture_);
+    }
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    if (!onClick) {
+        event->ignore();
+        return;
+    }
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!onClick) {
+        event->ignore();
+        return;
+    }
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) onClick();
+}
+
+}  // namespace ztx::ui

@@ -1,0 +1,32 @@
+// A picture on the window: drawn unscaled from its top-left corner (clipped
+// by the widget's size) or stretched to it, never smoothed.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace ztx::ui {
+
+class PictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit { Unscaled, Stretched };
+
+    PictureWidget(QImage picture, Fit fit, QWidget* parent);
+
+    // Runs on a click: a left press and its release over the picture.
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    Fit fit_;
+    bool pressed_ = false;
+};
+
+}  // namespace ztx::ui

@@ -1,0 +1,39 @@
+// The play panel: pictures, board, palette and status labels.
+#include "ui/PlayPanel.h"
+
+#include <QLabel>
+
+#include "ui/PaintSurface.h"
+#include "ui/PictureWidget.h"
+#include "ui/UiStyle.h"
+
+namespace ztx::ui {
+
+PlayPanel::PlayPanel(QWidget* parent) : QWidget(parent) {
+    SetBackground(this, Qt::black);
+    // Created bottom to top: later siblings lie over earlier ones.
+    auto* header = new PictureWidget(LoadPicture(QStringLiteral("header.png"), kBlack), PictureWidget::Fit::Stretched, this);
+    header->setGeometry(8, 4, 517, 85);
+    auto* frame = new PictureWidget(LoadPicture(QStringLiteral("frame.png")), PictureWidget::Fit::Unscaled, this);
+    frame->setGeometry(0, 84, 536, 334);
+    board_ = new PaintSurface(tiles_, QSize(480, 288), this);
+    board_->move(28, 106);
+    palette_ = new PaintSurface(tiles_, QSize(317, 37), this);
+    palette_->move(12, 52);
+    labels_[static_cast<int>(LabelId::Lives)] = MakeLabel(QStringLiteral("3/A"), QRect(288, 28, 69, 24));
+    labels_[static_cast<int>(LabelId::Timer)] = MakeLabel(QStringLiteral("1500"), QRect(208, 28, 69, 24));
+    labels_[static_cast<int>(LabelId::Energy)] = MakeLabel(QStringLiteral("00/00"), QRect(108, 28, 69, 24));
+    labels_[static_cast<int>(LabelId::Score)] = MakeLabel(QStringLiteral("00000"), QRect(24, 28, 69, 24));
+}
+
+QLabel* PlayPanel::MakeLabel(const QString& text, const QRect& geometry) {
+    auto* label = new QLabel(text, this);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(UiFont(19, true));
+    SetTextColour(label, Qt::white);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+}  // namespace ztx::ui

@@ -1,0 +1,35 @@
+// The play panel: header and frame pictures, the board, the palette and the
+// four status labels; used for playing and for the screen designer.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "board/Platform.h"
+#include "ui/Assets.h"
+
+class QLabel;
+
+namespace ztx::ui {
+
+class PaintSurface;
+
+class PlayPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlayPanel(QWidget* parent);
+
+    PaintSurface& Board() const { return *board_; }
+    PaintSurface& Palette() const { return *palette_; }
+    QLabel& Label(LabelId label) const { return *labels_[static_cast<int>(label)]; }
+
+private:
+    QLabel* MakeLabel(const QString& text, const QRect& geometry);
+
+    TileSheet tiles_;
+    PaintSurface* board_;
+    PaintSurface* palette_;
+    std::array<QLabel*, 4> labels_{};  // in LabelId order
+};
+
+}  // namespace ztx::ui

@@ -1,0 +1,92 @@
+// The platform interface carried out with the Qt widgets of the main window.
+#include "ui/QtPlatform.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <chrono>
+#include <filesystem>
+
+#include "ui/FileDialogs.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PaceTimer.h"
+#include "ui/PaintSurface.h"
+#include "ui/PlayPanel.h"
+#include "ui/SoundAdapter.h"
+#include "ui/TitlePanel.h"
+#include "ui/WindowShape.h"
+
+namespace ztx::ui {
+
+namespace {
+
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QtPlatform::QtPlatform(PlatformParts parts) : parts_(std::move(parts)) {}
+
+void QtPlatform::FillRect(Surface surface, int left, int top, int right, int bottom) {
+    PaintSurface& area = surface == Surface::Board ? parts_.play.Board() : parts_.play.Palette();
+    area.FillRect(left, top, right, bottom);
+}
+
+void QtPlatform::DrawTile(Surface surface, int x, int y, int tile) {
+    PaintSurface& area = surface == Surface::Board ? parts_.play.Board() : parts_.play.Palette();
+    area.DrawTile(x, y, tile);
+}
+
+void QtPlatform::SetLabel(LabelId label, const std::string& text) { parts_.play.Label(label).setText(FromStd(text)); }
+
+void QtPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) { Timer(timer).Switch(enabled, intervalMs); }
+
+void QtPlatform::ShowPanel(PanelId panel) {
+    const bool playWasHidden = parts_.play.isHidden();
+    parts_.title.setVisible(panel == PanelId::Title);
+    parts_.play.setVisible(panel == PanelId::Play);
+    if (panel == PanelId::Play && playWasHidden && parts_.onPlayShown) parts_.onPlayShown();
+}
+
+void QtPlatform::SetTitleHeight(int rows) { parts_.title.SetTitleHeight(rows); }
+
+void QtPlatform::ShowGlint(int glint) { parts_.title.ShowGlint(glint); }
+
+void QtPlatform::ShowMessage(const std::string& text) { ShowMessageBox(&parts_.window, ApplicationTitle(), FromStd(text)); }
+
+void QtPlatform::ShowMessage(const std::string& caption, const std::string& text) {
+    ShowMessageBox(&parts_.window, FromStd(caption), FromStd(text));
+}
+
+void QtPlatform::ShowError(const std::string& text) { ShowErrorBox(&parts_.window, FromStd(text)); }
+
+std::optional<std::string> QtPlatform::AskOpenPath(const FileDialogRequest& request) {
+    BallHold hold(Timer(TimerId::MoveBall));
+    return AskFilePath(&parts_.window, FileDialogKind::Open, request);
+}
+
+std::optional<std::string> QtPlatform::AskSavePath(const FileDialogRequest& request) {
+    BallHold hold(Timer(TimerId::MoveBall));
+    return AskFilePath(&parts_.window, FileDialogKind::Save, request);
+}
+
+void QtPlatform::PlaySound(const std::string& name) { parts_.sound.Play(name); }
+
+int QtPlatform::Random(int n) {
+    if (n <= 0) return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(random_);
+}
+
+void QtPlatform::SeedRandomFromTime() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto msOfDay = std::chrono::duration_cast<std::chrono::milliseconds>(now % std::chrono::hours(24));
+    random_.seed(static_cast<std::mt19937::result_type>(msOfDay.count()));
+}
+
+std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
+
+void QtPlatform::SetWindowShape() { parts_.window.setMask(MainWindowShape()); }
+
+BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }
+
+BallHold::~BallHold() { ballTimer_.Release(); }
+
+}  // namespace ztx::ui

@@ -1,0 +1,72 @@
+// The platform interface carried out with the Qt widgets of the main window.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <random>
+
+#include "board/Platform.h"
+
+class QWidget;
+
+namespace ztx::ui {
+
+class PaceTimer;
+class PlayPanel;
+class SoundAdapter;
+class TitlePanel;
+
+// What the platform works on; all owned by the main window.
+struct PlatformParts {
+    QWidget& window;
+    PlayPanel& play;
+    TitlePanel& title;
+    std::array<PaceTimer*, kTimerCount> timers;  // in TimerId order
+    SoundAdapter& sound;
+    // Runs when the play panel comes into view, to draw board and palette.
+    std::function<void()> onPlayShown;
+};
+
+class QtPlatform : public Platform {
+public:
+    explicit QtPlatform(PlatformParts parts);
+
+    void FillRect(Surface surface, int left, int top, int right, int bottom) override;
+    void DrawTile(Surface surface, int x, int y, int tile) override;
+    void SetLabel(LabelId label, const std::string& text) override;
+    void SwitchTimer(TimerId timer, bool enabled, int intervalMs) override;
+    void ShowPanel(PanelId panel) override;
+    void SetTitleHeight(int rows) override;
+    void ShowGlint(int glint) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
+    std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
+    void PlaySound(const std::string& name) override;
+    int Random(int n) override;
+    void SeedRandomFromTime() override;
+    std::string CurrentDirectory() override;
+    void SetWindowShape() override;
+
+private:
+    PaceTimer& Timer(TimerId timer) const { return *parts_.timers[static_cast<int>(timer)]; }
+
+    PlatformParts parts_;
+    std::mt19937 random_;
+};
+
+// Holds the ball still while it lives: popup menus and file dialogs stop the
+// ball timer and let the clock run on.
+class BallHold {
+public:
+    explicit BallHold(PaceTimer& ballTimer);
+    ~BallHold();
+    BallHold(const BallHold&) = delete;
+    BallHold& operator=(const BallHold&) = delete;
+
+private:
+    PaceTimer& ballTimer_;
+};
+
+}  // namespace ztx::ui

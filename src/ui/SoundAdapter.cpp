@@ -1,0 +1,30 @@
+// The game's two sound cues, from the resources to the default output.
+#include "ui/SoundAdapter.h"
+
+#include "board/Failure.h"
+#include "ui/Assets.h"
+#include "ui/sound/SoundCues.h"
+
+namespace ztx::ui {
+
+SoundAdapter::SoundAdapter() : cues_(sound::SoundCues::OpenDefault()) {
+    for (const std::string name : {"Energy", "Default"}) {
+        const QByteArray wav = LoadAsset(QString::fromStdString(name + ".wav"));
+        try {
+            cues_->AddCue(name, std::vector<std::uint8_t>(wav.begin(), wav.end()));
+            loaded_.insert(name);
+        } catch (const Failure&) {
+            // A cue missing from the build or not a usable wave: play on without it.
+        }
+    }
+}
+
+SoundAdapter::~SoundAdapter() = default;
+
+void SoundAdapter::Play(const std::string& name) {
+    if (loaded_.count(name) != 0) cues_->Play(name);
+}
+
+void SoundAdapter::SetActive(bool active) { cues_->SetActive(active); }
+
+}  // namespace ztx::ui

@@ -1,0 +1,39 @@
+// The title panel: title picture and glints.
+#include "ui/TitlePanel.h"
+
+#include "ui/Assets.h"
+#include "ui/PictureWidget.h"
+#include "ui/UiStyle.h"
+
+namespace ztx::ui {
+
+namespace {
+
+constexpr QPoint kTitleAt(16, 4);
+constexpr int kTitleWidth = 510;
+constexpr QRect kGlintRect(284, 363, 122, 29);
+
+}  // namespace
+
+TitlePanel::TitlePanel(QWidget* parent) : QWidget(parent) {
+    SetBackground(this, Qt::black);
+    title_ = new PictureWidget(LoadPicture(QStringLiteral("title.png")), PictureWidget::Fit::Unscaled, this);
+    title_->setGeometry(QRect(kTitleAt, QSize(kTitleWidth, 0)));
+    title_->onClick = [this] {
+        if (onTitleClick) onTitleClick();
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("glint%1.png").arg(i + 1);
+        glints_[i] = new PictureWidget(LoadPicture(name), PictureWidget::Fit::Unscaled, this);
+        glints_[i]->setGeometry(kGlintRect);
+        glints_[i]->hide();
+    }
+}
+
+void TitlePanel::SetTitleHeight(int rows) { title_->resize(kTitleWidth, std::max(0, rows)); }
+
+void TitlePanel::ShowGlint(int glint) {
+    for (int i = 0; i < 4; ++i) glints_[i]->setVisible(i + 1 == glint);
+}
+
+}  // namespace ztx::ui

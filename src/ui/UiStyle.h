@@ -1,0 +1,19 @@
+// The window's shared look: a plain sans-serif at exact pixel heights and the
+// black of the panels.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace ztx::ui {
+
+QFont UiFont(int pixelHeight, bool bold = false);
+
+// Gives the widget a solid background of the colour, painted by Qt.
+void SetBackground(QWidget* widget, const QColor& colour);
+// Sets the colour of a label's or button's text.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+}  // namespace ztx::ui

@@ -1,0 +1,25 @@
+// Window outlines, built row by row from ellipse spans so that every row's
+// visible run is exact rather than whatever a painted path rasterizes to,
+// and window placement.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+
+namespace ztx::ui {
+
+// The rectangle with corners rounded by an ellipse of the given size; an
+// ellipse as large as the rectangle gives the inscribed ellipse.
+QRegion RoundedRegion(const QRect& rect, int ellipseWidth, int ellipseHeight);
+
+// The main window's outline: (0, 0)-(584, 545) with 100 x 100 corners.
+QRegion MainWindowShape();
+// The About box's outline: the ellipse inside (20, 16)-(328, 318).
+QRegion AboutBoxShape();
+
+// Where a window of this size sits centred on the primary screen, each
+// coordinate at least the screen's own left or top.
+QPoint CentredOnScreen(QSize size);
+
+}  // namespace ztx::ui

@@ -1,0 +1,10 @@
+// A Zentrix: starts the application and runs it until the main window closes.
+#include "ui/Application.h"
+#include "ui/MainWindow.h"
+
+int main(int argc, char** argv) {
+    ztx::ui::Application app(argc, argv);
+    ztx::ui::MainWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,259 @@
+// The board and the palette as the player sees them, the play's message
+// boxes, the error box and the designer's file dialogs, read from real widgets.
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "UiTestSupport.h"
+#include "board/Failure.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PaceTimer.h"
+#include "ui/PaintSurface.h"
+#include "ui/PlayPanel.h"
+
+using namespace ztx;
+using namespace ztx::ui;
+using namespace ztx::ui::testing;
+
+namespace {
+
+constexpr QRgb kOpaqueBlack = 0xff000000;
+
+// The 16 x 16 square at (x, y) of the image equals the tiles drawn one over
+// another on black, each leaving its transparent pixels alone.
+bool ShowsTiles(const QImage& image, int x, int y, std::initializer_list<int> tiles, int width = 16) {
+    for (int ty = 0; ty < 16; ++ty) {
+        for (int tx = 0; tx < width; ++tx) {
+            QRgb expected = kOpaqueBlack;
+            for (const int tile : tiles) {
+                const QRgb p = TilePixels(tile).pixel(tx, ty);
+                if (qAlpha(p) != 0) expected = p | 0xff000000;
+            }
+            if ((image.pixel(x + tx, y + ty) | 0xff000000) != expected) return false;
+        }
+    }
+    return true;
+}
+
+int CountPixels(const QImage& image, QRgb colour, QRect* bounds = nullptr) {
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xff000000) != colour) continue;
+            ++count;
+            box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (bounds) *bounds = box;
+    return count;
+}
+
+// Ball ticks as the ball timer runs them, failures going to the error box.
+void Ticks(MainWindow& window, int count) {
+    for (int i = 0; i < count; ++i) window.Run([&] { window.game().MoveBallTimerTimer(); });
+}
+
+}  // namespace
+
+class BoardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Each tile keeps its transparent pixels: wall piece 15 shows black in its
+    // four corners, a deflector over a pill leaves the pill around its bar,
+    // and cells of the margin never show.
+    void tilesAreDrawnWithTheirTransparency() {
+        StartFolder folder;
+        MainWindow window;
+        Game& game = window.game();
+        game.grdMap.Write(30, 0, 16);
+        game.grdMap.Write(0, 18, 16);
+        game.DrawBoard();
+        PaintSurface& board = window.playPanel().Board();
+        QCOMPARE(CountPixels(Grab(board), kOpaqueBlack), 480 * 288);
+
+        game.DrawCell(2, 1, 15);
+        game.DrawCell(4, 1, 16);
+        game.DrawCell(6, 1, 21);
+        game.DrawCell(6, 1, 17);
+        game.DrawCell(8, 1, 17);
+        const QImage image = Grab(board);
+        QVERIFY(ShowsTiles(image, 32, 16, {15}));
+        for (const QPoint corner : {QPoint(32, 16), QPoint(47, 16), QPoint(32, 31), QPoint(47, 31)}) {
+            QCOMPARE(image.pixel(corner) | 0xff000000, kOpaqueBlack);
+        }
+        QVERIFY(ShowsTiles(image, 64, 16, {16}));
+        QCOMPARE(image.pixel(64, 16) | 0xff000000, qRgb(222, 0, 222));
+        QVERIFY(ShowsTiles(image, 96, 16, {21, 17}));
+        QVERIFY(ShowsTiles(image, 128, 16, {17}));
+    }
+
+    // The ball moves over an empty board and leaves nothing behind: after any
+    // number of ticks exactly one ball of 21 white pixels shows.
+    void theBallLeavesNoTrail() {
+        StartFolder folder;
+        folder.WriteScreen('A', {{{10, 10}, 21}});
+        MainWindow window;
+        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        for (const int ticks : {1, 3, 17, 40}) {
+            Ticks(window, ticks);
+            QRect ball;
+            QCOMPARE(CountPixels(Grab(window.playPanel().Board()), qRgb(255, 255, 255), &ball), 21);
+            QCOMPARE(ball.size(), QSize(5, 5));
+        }
+    }
+
+    // A choice marks its slot with the tick beside it; at the right edge the
+    // tick is cut to the 13 pixels of the palette that are left.
+    void theMarkerShowsTheChoice() {
+        StartFolder folder;
+        folder.WriteScreen('A', {});
+        MainWindow window;
+        Game& game = window.game();
+        window.Run([&] { game.Edit1Click(); });
+        PaintSurface& palette = window.playPanel().Palette();
+        QTest::mousePress(&palette, Qt::LeftButton, {}, QPoint(300, 20));
+        QCOMPARE(game.SelectedItem, 36);
+        QImage image = Grab(palette);
+        QCOMPARE(image.width(), 317);
+        QVERIFY(ShowsTiles(image, 288, 16, {36}));
+        QVERIFY(ShowsTiles(image, 304, 16, {37}, 13));
+
+        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        QTest::mousePress(&palette, Qt::LeftButton, {}, QPoint(40, 5));
+        QCOMPARE(game.SelectedItem, 18);
+        image = Grab(palette);
+        QVERIFY(ShowsTiles(image, 32, 0, {18}));
+        QVERIFY(ShowsTiles(image, 48, 0, {37}));
+        QVERIFY(ShowsTiles(image, 16, 0, {}));
+    }
+
+    // A deflector put on the board in play shows at once where it was put.
+    void aPressOnTheBoardPlacesTheChoice() {
+        StartFolder folder;
+        folder.WriteScreen('A', {{{20, 10}, 21}});
+        MainWindow window;
+        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        QTest::mousePress(&window.playPanel().Palette(), Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseClick(&window.playPanel().Board(), Qt::LeftButton, {}, QPoint(5 * 16 + 3, 4 * 16 + 9));
+        QCOMPARE(window.game().grdMap.Code(5, 4), 17);
+        QVERIFY(ShowsTiles(Grab(window.playPanel().Board()), 80, 64, {17}));
+    }
+
+    void theLabelsShowThePlay() {
+        StartFolder folder;
+        folder.WriteScreen('A', {{{3, 5}, 21}, {{4, 5}, 21}, {{30, 2}, 21}});
+        MainWindow window;
+        PlayPanel& panel = window.playPanel();
+        QCOMPARE(panel.Label(LabelId::Score).text(), QStringLiteral("00000"));
+        QCOMPARE(panel.Label(LabelId::Energy).text(), QStringLiteral("00/00"));
+        QCOMPARE(panel.Label(LabelId::Lives).text(), QStringLiteral("3/A"));
+        QCOMPARE(panel.Label(LabelId::Timer).text(), QStringLiteral("1500"));
+        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        QCOMPARE(panel.Label(LabelId::Energy).text(), QStringLiteral("0/3"));
+        window.game().DXGameTimerTimer();
+        QVERIFY(panel.Label(LabelId::Timer).text().toInt() < 1500);
+    }
+
+    // A trap costs a ball with a box under the program's title; the last pill
+    // shows the "Marvolo" box on two lines, and a next screen that is missing
+    // ends in the error box while the program goes on.
+    void playShowsItsBoxes() {
+        StartFolder folder;
+        folder.WriteScreen('A', {{{2, 0}, 30}, {{5, 5}, 21}});
+        MainWindow window;
+        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        auto boxes = CloseBoxesDuring([&] { Ticks(window, 12); });
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].caption, ApplicationTitle());
+        QCOMPARE(boxes[0].text, QStringLiteral("Your Ball was lost."));
+        QCOMPARE(window.playPanel().Label(LabelId::Lives).text(), QStringLiteral("2/A"));
+        QVERIFY(window.timer(TimerId::MoveBall).Enabled());
+
+        folder.WriteScreen('A', {{{2, 0}, 21}});
+        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        boxes = CloseBoxesDuring([&] { Ticks(window, 12); });
+        QCOMPARE(boxes.size(), std::size_t{2});
+        QCOMPARE(boxes[0].caption, QStringLiteral("Marvolo"));
+        QCOMPARE(boxes[0].text, QStringLiteral("All Energy Pills Collected\nScreen Complete"));
+        QVERIFY(boxes[1].critical);
+        QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Cannot open file")), qPrintable(boxes[1].text));
+        QVERIFY(boxes[1].text.contains(QStringLiteral("B.ztx")));
+        QVERIFY(!window.timer(TimerId::MoveBall).Enabled());
+    }
+
+    // A failure that escapes any handler is shown once; another failure while
+    // its box is open is dropped, and a later one gets its own box.
+    void failuresReachTheErrorBoxOneAtATime() {
+        const auto boxes = CloseBoxesDuring([] {
+            QTimer::singleShot(0, [] { throw Failure("first"); });
+            QTimer::singleShot(0, [] { throw Failure("second"); });
+            QTest::qWait(200);
+            QTimer::singleShot(0, [] { throw std::runtime_error("third"); });
+            QTest::qWait(200);
+        });
+        QCOMPARE(boxes.size(), std::size_t{2});
+        QCOMPARE(boxes[0].text, QStringLiteral("first"));
+        QCOMPARE(boxes[1].text, QStringLiteral("third"));
+        QVERIFY(boxes[0].critical && boxes[1].critical);
+    }
+
+    // The dialogs open in Levels under the start folder; the open one offers
+    // the screen files, the save one adds the extension to a bare name. While
+    // either is open the ball stands still and the clock goes on.
+    void theDesignerDialogs() {
+        StartFolder folder;
+        folder.WriteScreen('A', {{{9, 9}, 21}});
+        MainWindow window;
+        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        Game& game = window.game();
+
+        // What the dialog showed; it is always answered, so no check can hang.
+        struct Seen {
+            bool ballHeld = false;
+            bool clockRuns = false;
+            QString folder;
+            QString suffix;
+            QStringList filters;
+        };
+        auto answer = [&](Seen& seen, bool save) {
+            auto* poll = new QTimer(&window);
+            poll->start(20);
+            QObject::connect(poll, &QTimer::timeout, [&, save, poll] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                poll->deleteLater();
+                poll->stop();
+                seen = {!window.timer(TimerId::MoveBall).Running(), window.timer(TimerId::DXGame).Running(),
+                        QDir(dialog->directory()).canonicalPath(), dialog->defaultSuffix(), dialog->nameFilters()};
+                if (!save) return dialog->reject();
+                dialog->selectFile(QStringLiteral("B"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+        };
+        const QString levels = QDir(folder.levels()).canonicalPath();
+        Seen opened;
+        answer(opened, false);
+        window.Run([&] { game.Open1Click(); });
+        QVERIFY(opened.ballHeld && opened.clockRuns);
+        QCOMPARE(opened.folder, levels);
+        QCOMPARE(opened.suffix, QStringLiteral("ZTX"));
+        QCOMPARE(opened.filters, QStringList{QStringLiteral("ZTRX Levels (*.ZTX)")});
+        QVERIFY(window.timer(TimerId::MoveBall).Running());
+
+        Seen saving;
+        answer(saving, true);
+        window.Run([&] { game.Save1Click(); });
+        QVERIFY(saving.ballHeld && saving.clockRuns);
+        QCOMPARE(saving.folder, levels);
+        QCOMPARE(saving.suffix, QStringLiteral("ZTX"));
+        QFile saved(folder.levels() + QStringLiteral("/B.ZTX"));
+        QVERIFY(saved.exists());
+        QCOMPARE(saved.size(), 1320);
+    }
+};
+
+ZTX_UI_TEST_MAIN(BoardTest)
+#include "BoardTest.moc"

@@ -1,0 +1,58 @@
+// At a device pixel ratio of 2 every picture and tile is doubled pixel for
+// pixel, never smoothed. Run with QT_SCALE_FACTOR=2.
+#include "UiTestSupport.h"
+#include "ui/Assets.h"
+#include "ui/MainWindow.h"
+#include "ui/PaintSurface.h"
+#include "ui/PlayPanel.h"
+#include "ui/TitlePanel.h"
+
+using namespace ztx;
+using namespace ztx::ui;
+using namespace ztx::ui::testing;
+
+namespace {
+
+// Each source pixel (over black) appears as a 2 x 2 block at `at` * 2.
+bool ShowsDoubled(const QImage& shown, const QImage& source, QPoint at) {
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb p = source.pixel(x, y);
+            const QRgb expected = qAlpha(p) == 0 ? 0xff000000 : (p | 0xff000000);
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QPoint pixel(2 * (at.x() + x) + dx, 2 * (at.y() + y) + dy);
+                    if ((shown.pixel(pixel) | 0xff000000) != expected) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void picturesAndTilesStayCrisp() {
+        StartFolder folder;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.devicePixelRatio(), 2.0);
+        Game& game = window.game();
+        game.DrawBoard();
+        for (const int tile : {21, 30, 38}) game.DrawCell(tile - 20, 2, tile);
+        const QImage board = window.playPanel().Board().grab().toImage();
+        QCOMPARE(board.size(), QSize(960, 576));
+        for (const int tile : {21, 30, 38}) QVERIFY(ShowsDoubled(board, TilePixels(tile), QPoint((tile - 20) * 16, 32)));
+
+        for (int i = 0; i < 38; ++i) game.LoadingTimerTimer();
+        const QImage title = window.titlePanel().grab().toImage();
+        QVERIFY(ShowsDoubled(title, LoadPicture(QStringLiteral("title.png")).copy(0, 0, 510, 380), QPoint(16, 4)));
+    }
+};
+
+ZTX_UI_TEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"

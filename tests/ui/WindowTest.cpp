@@ -1,0 +1,285 @@
+// The main window and the About box as built: shapes, layout, focus, the
+// title screen's reveal and glints, the popup menus and dragging.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "UiTestSupport.h"
+#include "ui/AboutBox.h"
+#include "ui/Assets.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PaceTimer.h"
+#include "ui/PictureWidget.h"
+#include "ui/PlayPanel.h"
+#include "ui/TitlePanel.h"
+#include "ui/WindowShape.h"
+
+using namespace ztx;
+using namespace ztx::ui;
+using namespace ztx::ui::testing;
+
+namespace {
+
+// Whether the panel shows the picture at `at` (picture pixels with no alpha
+// stand for black, the panel's colour).
+bool ShowsPicture(const QImage& panel, const QImage& picture, QPoint at, int rows) {
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            const QRgb expected = qAlpha(p) == 0 ? 0xff000000 : (p | 0xff000000);
+            if ((panel.pixel(at.x() + x, at.y() + y) | 0xff000000) != expected) return false;
+        }
+    }
+    return true;
+}
+
+QPushButton* Button(QWidget& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void shapesAreExact_data() {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("top-left corner") << true << QPoint(0, 0) << false;
+        QTest::newRow("first row starts after the curve") << true << QPoint(43, 0) << true;
+        QTest::newRow("first row, just before") << true << QPoint(42, 0) << false;
+        QTest::newRow("first row mirrored") << true << QPoint(540, 0) << true;
+        QTest::newRow("first row mirrored, just after") << true << QPoint(541, 0) << false;
+        QTest::newRow("left edge mid-height") << true << QPoint(0, 272) << true;
+        QTest::newRow("right edge excluded") << true << QPoint(584, 272) << false;
+        QTest::newRow("last row of the shape") << true << QPoint(292, 544) << true;
+        QTest::newRow("bottom 7 rows excluded") << true << QPoint(292, 545) << false;
+        QTest::newRow("bottom-right corner") << true << QPoint(583, 544) << false;
+        QTest::newRow("about: centre") << false << QPoint(174, 167) << true;
+        QTest::newRow("about: bounding corner") << false << QPoint(20, 16) << false;
+        QTest::newRow("about: top of the ellipse") << false << QPoint(174, 16) << true;
+        QTest::newRow("about: above the ellipse") << false << QPoint(174, 15) << false;
+        QTest::newRow("about: right edge excluded") << false << QPoint(328, 167) << false;
+        QTest::newRow("about: lower strip") << false << QPoint(174, 330) << false;
+    }
+    void shapesAreExact() {
+        QFETCH(bool, mainWindow);
+        QFETCH(QPoint, point);
+        QFETCH(bool, inside);
+        const QRegion shape = mainWindow ? MainWindowShape() : AboutBoxShape();
+        QCOMPARE(shape.contains(point), inside);
+    }
+
+    void controlsStandWhereTheyBelong() {
+        StartFolder folder;
+        MainWindow window;
+        QCOMPARE(window.size(), QSize(584, 552));
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        const std::pair<const char*, QRect> places[] = {
+            {"Image1", {-5, -5, 593, 564}},          {"SpeedButton1", {525, 1, 15, 14}},
+            {"SpeedButton2", {509, 1, 15, 14}},      {"Panel1", {28, 32, 525, 410}},
+            {"Panel2", {24, 36, 533, 409}},          {"cmdPlayGame", {20, 496, 73, 21}},
+            {"cmdStartScreen", {96, 496, 81, 21}},   {"cmdDiffLevel", {180, 496, 89, 21}},
+            {"cmdScreenDesigner", {272, 496, 101, 21}}, {"cmdAbout", {376, 496, 73, 21}},
+        };
+        for (const auto& [name, geometry] : places) {
+            auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(control, name);
+            QCOMPARE(control->geometry(), geometry);
+        }
+        auto* title = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(title->text(), QStringLiteral("A Marvolo - 1989"));
+        QCOMPARE(title->pos(), QPoint(20, 468));
+        QCOMPARE(title->font().pixelSize(), 16);
+        QVERIFY(title->font().bold());
+        QVERIFY(window.titlePanel().isVisibleTo(&window));
+        QVERIFY(!window.playPanel().isVisibleTo(&window));
+    }
+
+    // Focus starts on "&Play Game" and Tab walks the five buttons in order;
+    // Enter and Space press the focused button.
+    void theKeyboardWorksTheButtons() {
+        StartFolder folder;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QPushButton* play = Button(window, "cmdPlayGame");
+        QCOMPARE(QApplication::focusWidget(), play);
+        const char* order[] = {"cmdStartScreen", "cmdDiffLevel", "cmdScreenDesigner", "cmdAbout", "cmdPlayGame"};
+        QWidget* at = play;
+        for (const char* next : order) {
+            at = at->nextInFocusChain();
+            while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
+            QCOMPARE(at->objectName(), QString::fromLatin1(next));
+        }
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            int clicks = 0;
+            auto counting = connect(play, &QPushButton::clicked, [&] { ++clicks; });
+            CloseBoxesDuring([&] { QTest::keyClick(play, key); });
+            disconnect(counting);
+            QCOMPARE(clicks, 1);
+        }
+    }
+
+    // The title picture shows its top rows as they are revealed, 10 a tick,
+    // and only the shown part takes a click.
+    void theTitleIsRevealedRowByRow() {
+        StartFolder folder;
+        folder.WriteScreen('A', {});
+        MainWindow window;
+        Game& game = window.game();
+        TitlePanel& panel = window.titlePanel();
+        const QImage title = LoadPicture(QStringLiteral("title.png"));
+        for (int i = 0; i < 5; ++i) game.LoadingTimerTimer();
+        QImage shown = Grab(panel);
+        QVERIFY(ShowsPicture(shown, title, QPoint(16, 4), 50));
+        for (int x = 16; x < 526; ++x) QCOMPARE(shown.pixel(x, 54) | 0xff000000, 0xff000000u);
+        QCOMPARE(panel.TitlePicture()->height(), 50);
+
+        for (int i = 5; i < 38; ++i) game.LoadingTimerTimer();
+        QCOMPARE(panel.TitlePicture()->height(), 380);
+        QVERIFY(!window.timer(TimerId::Loading).Enabled());
+        QVERIFY(window.timer(TimerId::Reflect).Enabled());
+        QVERIFY(ShowsPicture(Grab(panel), title, QPoint(16, 4), 380));
+
+        QTest::mouseClick(panel.TitlePicture(), Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(window.playPanel().isVisibleTo(&window));
+    }
+
+    // The glints show mirrored, upside down, half round and upright over the
+    // tagline, then none, a second each.
+    void theGlintsCycle() {
+        StartFolder folder;
+        MainWindow window;
+        Game& game = window.game();
+        for (int i = 0; i < 38; ++i) game.LoadingTimerTimer();
+        for (const int glint : {1, 3, 2, 4, 0, 1}) {
+            game.ReflectTimerTimer();
+            const QImage shown = Grab(window.titlePanel());
+            for (int g = 1; g <= 4; ++g) QCOMPARE(window.titlePanel().Glint(g)->isVisibleTo(&window), g == glint);
+            if (glint == 0) continue;
+            const QImage picture = LoadPicture(QStringLiteral("glint%1.png").arg(glint));
+            QVERIFY(ShowsPicture(shown, picture, QPoint(284, 363), 29));
+        }
+    }
+
+    // Each menu opens at its button's top-right corner and holds the ball
+    // still; its choice moves the one check mark and reaches the game.
+    void theMenusOpenBesideTheirButtons() {
+        StartFolder folder;
+        folder.WriteScreen('A', {{{9, 9}, 21}});
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Button(window, "cmdPlayGame")->click();
+        QPushButton* start = Button(window, "cmdStartScreen");
+        QPoint openedAt;
+        bool ballHeld = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            openedAt = menu->pos();
+            ballHeld = !window.timer(TimerId::MoveBall).Running() && window.timer(TimerId::DXGame).Running();
+            menu->setActiveAction(menu->actions().at(2));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        start->click();
+        QCOMPARE(openedAt, start->mapToGlobal(QPoint(start->width(), 0)));
+        QVERIFY(ballHeld);
+        QVERIFY(window.timer(TimerId::MoveBall).Running());
+        QCOMPARE(window.game().StartLetter, 'K');
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuStartScreen"));
+        QStringList checked;
+        for (QAction* item : menu->actions()) {
+            if (item->isChecked()) checked << item->text();
+        }
+        QCOMPARE(checked, QStringList{QStringLiteral("K")});
+
+        auto* designer = window.findChild<QMenu*>(QStringLiteral("mnuDesigner"));
+        QStringList items;
+        for (QAction* item : designer->actions()) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(items, (QStringList{"&Start Designer", "-", "&Open Level", "&Save Level", "-", "&Start Current Level",
+                                     "&Stop Current Level", "-", "&Clear Screen"}));
+        auto* levels = window.findChild<QMenu*>(QStringLiteral("mnuDiffLevel"));
+        QCOMPARE(levels->actions().at(0)->text(), QStringLiteral("&Easy"));
+        QVERIFY(levels->actions().at(0)->isChecked());
+    }
+
+    // Pressing on the wood and moving keeps the pressed point under the
+    // cursor; a press on the title label moves nothing.
+    void theWindowIsDraggedByItsWood() {
+        StartFolder folder;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(100, 100);
+        auto* wood = window.findChild<QWidget*>(QStringLiteral("Image1"));
+        auto send = [](QWidget* to, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButtons held) {
+            QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(to, &event);
+        };
+        const QPoint pressed(8, 300);  // in the window
+        send(wood, QEvent::MouseButtonPress, pressed + QPoint(5, 5), QPoint(108, 400), Qt::LeftButton);
+        send(wood, QEvent::MouseMove, pressed + QPoint(5, 5), QPoint(150, 420), Qt::LeftButton);
+        QCOMPARE(window.pos(), QPoint(142, 120));
+        send(wood, QEvent::MouseButtonRelease, pressed, QPoint(150, 420), Qt::NoButton);
+        send(wood, QEvent::MouseMove, pressed, QPoint(300, 300), Qt::NoButton);
+        QCOMPARE(window.pos(), QPoint(142, 120));
+
+        auto* title = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        send(title, QEvent::MouseButtonPress, QPoint(3, 3), QPoint(165, 591), Qt::LeftButton);
+        send(title, QEvent::MouseMove, QPoint(3, 3), QPoint(200, 600), Qt::LeftButton);
+        QCOMPARE(window.pos(), QPoint(142, 120));
+    }
+
+    // The About box opens centred, then where it was left; Escape leaves it
+    // open and Enter, on its focused OK button, closes it.
+    void theAboutBox() {
+        StartFolder folder;
+        MainWindow window;
+        window.show();
+        AboutBox& about = window.aboutBox();
+        QPoint firstAt;
+        bool stayedOpen = false;
+        QTimer::singleShot(50, [&] {
+            QCOMPARE(QApplication::activeModalWidget(), &about);
+            firstAt = about.pos();
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+            QTest::keyClick(&about, Qt::Key_Escape);
+            stayedOpen = about.isVisible();
+            about.move(10, 20);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        Button(window, "cmdAbout")->click();
+        QVERIFY(stayedOpen);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(firstAt, CentredOnScreen(QSize(351, 343)));
+        QTimer::singleShot(50, [&] {
+            firstAt = about.pos();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        });
+        Button(window, "cmdAbout")->click();
+        QCOMPARE(firstAt, QPoint(10, 20));
+    }
+
+    void theTitleIsTheProgramName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/games/Zentrix" << "Zentrix";
+        QTest::newRow("capitals lowered after the first") << "/opt/ZENTRIX.EXE" << "Zentrix";
+        QTest::newRow("first letter kept small") << "build/zenTRIX" << "zentrix";
+        QTest::newRow("only the last extension goes") << "/x/Game.v2.bin" << "Game.v2";
+    }
+    void theTitleIsTheProgramName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TitleOfProgram(path), title);
+    }
+};
+
+ZTX_UI_TEST_MAIN(WindowTest)
+#include "WindowTest.moc"

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The real program in a real X server: the window's shape lets the screen
+# behind show outside the rounded rectangle, and "&Play Game" starts a ball
+# that moves. Usage: real_window.sh <Zentrix binary> <folder for screenshots>
+set -euo pipefail
+program=$1
+shots=$2
+
+display=""
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A white screen behind the window, so that any pixel not the window's shows.
+Xvfb "$display" -screen 0 1024x768x24 -wr -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+# Screen A: the ball runs along the top row; one pill far from it.
+mkdir "$work/Levels"
+for row in $(seq 0 19); do
+  line=""
+  for col in $(seq 0 31); do
+    if [ "$row" = 9 ] && [ "$col" = 15 ]; then line+="21"; else line+="00"; fi
+  done
+  printf '%s\r\n' "$line"
+done >"$work/Levels/A.ztx"
+
+(cd "$work" && QT_QPA_PLATFORM=xcb exec "$program" >"$work/program.log" 2>&1) &
+pids+=($!)
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Zentrix$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window"; cat "$work/program.log"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X, Y, WIDTH, HEIGHT
+
+pixel() {  # file x y -> "r,g,b"
+  convert "$1" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+failures=0
+expect() {  # description actual expected|!unexpected
+  local want=$3
+  if [ "${want#!}" != "$want" ]; then
+    [ "$2" != "${want#!}" ] && return
+  else
+    [ "$2" = "$want" ] && return
+  fi
+  echo "FAIL: $1: got $2, wanted $want"
+  failures=$((failures + 1))
+}
+
+import -window root "$shots/real_window_title.png"
+title="$shots/real_window_title.png"
+expect "top-left corner outside the shape" "$(pixel "$title" "$X" "$Y")" 255,255,255
+expect "top-right corner outside the shape" "$(pixel "$title" $((X + 583)) "$Y")" 255,255,255
+expect "bottom rows outside the shape" "$(pixel "$title" $((X + 292)) $((Y + 548)))" 255,255,255
+expect "bottom-left corner outside the shape" "$(pixel "$title" $((X + 2)) $((Y + 543)))" 255,255,255
+expect "left edge inside the shape" "$(pixel "$title" "$X" $((Y + 272)))" '!255,255,255'
+expect "top edge inside the shape" "$(pixel "$title" $((X + 292)) "$Y")" '!255,255,255'
+expect "last row inside the shape" "$(pixel "$title" $((X + 292)) $((Y + 544)))" '!255,255,255'
+
+# "&Play Game", then two looks at the board a moment apart.
+xdotool mousemove $((X + 56)) $((Y + 506)) click 1
+sleep 1
+import -window root "$work/first.png"
+sleep 0.5
+import -window root "$shots/real_window_play.png"
+board="480x288+$((X + 56))+$((Y + 138))"
+convert "$work/first.png" -crop "$board" +repage "$work/board1.png"
+convert "$shots/real_window_play.png" -crop "$board" +repage "$work/board2.png"
+white=$(convert "$work/board2.png" -fill black +opaque white -format '%[fx:int(mean*w*h+.5)]' info:)
+changed=$(compare -metric AE "$work/board1.png" "$work/board2.png" null: 2>&1 || true)
+expect "the ball is on the board (white pixels)" "$white" 21
+expect "the ball moved (changed pixels)" "$changed" '!0'
+
+[ "$failures" -eq 0 ] || { cat "$work/program.log"; exit 1; }
+echo "shape and play checked; screenshots in $shots"

@@ -1,0 +1,15 @@
+// A screen's board drawn as the game draws it, into a picture: the tool
+// side of `ztx render`.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace ztx {
+
+// Loads the screen file through the game and draws its board from `sheet`
+// (tile i at column i % 4, row i / 4), scaled `scale` times by nearest
+// neighbour. Fails with the game's own load messages.
+QImage DrawBoardPicture(const std::string& screenFile, const QImage& sheet, int scale);
+
+}  // namespace ztx
