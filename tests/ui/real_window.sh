@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server: the window's shape lets the screen
-# behind show outside the rounded rectangle, and "&Play Game" starts a ball
-# that moves. Usage: real_window.sh <Zentrix binary> <folder for screenshots>
+# behind show outside the rounded rectangle, "&Play Game" starts a ball that
+# moves, and a drag on the wood moves the window. Usage: real_window.sh <Zentrix binary> <folder for screenshots>
 set -euo pipefail
 program=$1
 shots=$2
@@ -88,6 +88,14 @@ white=$(convert "$work/board2.png" -fill black +opaque white -format '%[fx:int(m
 changed=$(compare -metric AE "$work/board1.png" "$work/board2.png" null: 2>&1 || true)
 expect "the ball is on the board (white pixels)" "$white" 21
 expect "the ball moved (changed pixels)" "$changed" '!0'
+
+# A drag on the wood moves the window with the pressed point under the cursor.
+xdotool mousemove $((X + 8)) $((Y + 300)) mousedown 1 mousemove $((X + 28)) $((Y + 310)) sleep 0.2 \
+  mousemove $((X + 48)) $((Y + 320)) sleep 0.2 mouseup 1
+sleep 0.5
+startX=$X startY=$Y
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expect "the window follows the drag" "$((X - startX)),$((Y - startY))" 40,20
 
 [ "$failures" -eq 0 ] || { cat "$work/program.log"; exit 1; }
 echo "shape and play checked; screenshots in $shots"
