@@ -20,8 +20,6 @@ public:
     // Draws a tile with its transparent pixels left alone, clipped.
     void DrawTile(int x, int y, int tile);
 
-    const QImage& Image() const { return image_; }
-
     // Mouse events in the area's own pixels; moves and the release keep coming
     // from a press until it ends, even outside the area.
     std::function<void(Qt::MouseButton, int, int)> onPress;

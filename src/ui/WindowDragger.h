@@ -16,8 +16,6 @@ public:
     // Drags `handle`'s window; the dragger belongs to `handle`.
     explicit WindowDragger(QWidget* handle);
 
-    bool Dragging() const { return dragging_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

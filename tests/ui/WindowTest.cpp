@@ -105,6 +105,7 @@ private Q_SLOTS:
     // Enter and Space press the focused button.
     void theKeyboardWorksTheButtons() {
         StartFolder folder;
+        folder.WriteScreen('A', {{{9, 9}, 21}});
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -117,10 +118,12 @@ private Q_SLOTS:
             while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
             QCOMPARE(at->objectName(), QString::fromLatin1(next));
         }
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        // The access key works alone too, as nothing on the window takes text.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_P}) {
             int clicks = 0;
             auto counting = connect(play, &QPushButton::clicked, [&] { ++clicks; });
-            CloseBoxesDuring([&] { QTest::keyClick(play, key); });
+            QTest::keyClick(play, key);
+            QTest::qWait(300);  // an access key clicks with a short animation
             disconnect(counting);
             QCOMPARE(clicks, 1);
         }
@@ -237,17 +240,22 @@ private Q_SLOTS:
         QCOMPARE(window.pos(), QPoint(142, 120));
     }
 
-    // The About box opens centred, then where it was left; Escape leaves it
-    // open and Enter, on its focused OK button, closes it.
+    // The About box opens centred, then where it was left, with the game going
+    // on behind it; Escape leaves it open and Enter, on its focused OK button,
+    // closes it.
     void theAboutBox() {
         StartFolder folder;
+        folder.WriteScreen('A', {{{9, 9}, 21}});
         MainWindow window;
         window.show();
+        Button(window, "cmdPlayGame")->click();
         AboutBox& about = window.aboutBox();
         QPoint firstAt;
         bool stayedOpen = false;
+        bool gameGoesOn = false;
         QTimer::singleShot(50, [&] {
             QCOMPARE(QApplication::activeModalWidget(), &about);
+            gameGoesOn = window.timer(TimerId::MoveBall).Running() && window.timer(TimerId::DXGame).Running();
             firstAt = about.pos();
             QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
             QTest::keyClick(&about, Qt::Key_Escape);
@@ -256,6 +264,7 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         Button(window, "cmdAbout")->click();
+        QVERIFY(gameGoesOn);
         QVERIFY(stayedOpen);
         QVERIFY(!about.isVisible());
         QCOMPARE(firstAt, CentredOnScreen(QSize(351, 343)));
