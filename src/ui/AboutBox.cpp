@@ -13,12 +13,6 @@
 
 namespace ztx::ui {
 
-namespace {
-
-constexpr int kLine = 13;  // the height of one line of 11-pixel text
-
-}  // namespace
-
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
@@ -32,17 +26,17 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     new WindowDragger(ball);
 
     // Created bottom to top, each at its place and width.
-    AddLabel(QStringLiteral("See the files that come with the game for its licence."), QRect(52, 196, 250, 2 * kLine));
-    AddLabel(QStringLiteral("the A Zentrix developers"), QRect(100, 232, 150, kLine));
-    AddLabel(QStringLiteral("Version 1.0"), QRect(108, 248, 126, kLine));
+    AddLabel(QStringLiteral("See the files that come with the game for its licence."), {52, 196}, 250, 2);
+    AddLabel(QStringLiteral("the A Zentrix developers"), {100, 232}, 150, 1);
+    AddLabel(QStringLiteral("Version 1.0"), {108, 248}, 126, 1);
     AddLabel(QStringLiteral("With thanks to the makers of the original game, whose screens and "
                             "rules this remake follows."),
-             QRect(52, 144, 251, 3 * kLine));
+             {52, 144}, 251, 3);
     AddLabel(QStringLiteral("Its board, items and screens are rebuilt here, every picture and "
                             "sound made anew."),
-             QRect(52, 104, 238, 2 * kLine));
-    AddLabel(QStringLiteral("A remake of the 1989 game \"A Marvolo\"."), QRect(52, 92, 248, kLine));
-    AddLabel(QStringLiteral("A Zentrix"), QRect(88, 56, 183, 16), 13, true);
+             {52, 104}, 238, 2);
+    AddLabel(QStringLiteral("A remake of the 1989 game \"A Marvolo\"."), {52, 92}, 248, 1);
+    AddLabel(QStringLiteral("A Zentrix"), {88, 56}, 183, 1, 13, true);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
@@ -52,16 +46,15 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     connect(ok, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void AboutBox::AddLabel(const QString& text, const QRect& geometry, int pixelHeight, bool bold) {
+void AboutBox::AddLabel(const QString& text, QPoint at, int width, int lines, int pixelHeight, bool bold) {
     auto* label = new QLabel(text, this);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(geometry.height() > kLine + 3);
+    label->setWordWrap(lines > 1);
     label->setFont(UiFont(pixelHeight, bold));
     SetTextColour(label, Qt::white);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
+    label->setGeometry(QRect(at, QSize(width, lines * label->fontMetrics().lineSpacing())));
 }
-
 void AboutBox::ShowModal() {
     if (!shownBefore_) {
         shownBefore_ = true;

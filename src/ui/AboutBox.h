@@ -18,7 +18,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void AddLabel(const QString& text, const QRect& geometry, int pixelHeight = 11, bool bold = false);
+    // A white label of so many lines at its place and width, wrapping its text.
+    void AddLabel(const QString& text, QPoint at, int width, int lines, int pixelHeight = 11, bool bold = false);
 
     bool shownBefore_ = false;
 };

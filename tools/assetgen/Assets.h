@@ -4,9 +4,14 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <array>
+
 namespace ztx::assetgen {
 
 constexpr int kTileCount = 39;
+
+// The game's name as the title and the header set it: four lines of two letters.
+constexpr std::array<const char *, 4> kNameLines = {"AZ", "EN", "TR", "IX"};
 
 QImage MakeTileSheet();
 QImage BoardTile(int n);  // one 16 x 16 tile, see-through pixels with alpha 0

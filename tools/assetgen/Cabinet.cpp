@@ -12,9 +12,12 @@ namespace {
 constexpr int kWidth = 606, kHeight = 566;
 const QRgb kKeyGreen = qRgb(0, 255, 0);  // see-through outside the cabinet
 
-// The cabinet reaches 3 pixels beyond the window's rounded shape (placed at
-// (5, 5) in this picture, 584 x 545, corner radius 50), so the shape never
-// shows the key colour.
+// The window's rounded shape as it falls on this picture, which is placed at
+// (-5, -5): 584 x 545 with corners of radius 50. Its edge is where the wood's
+// rounded edge is drawn.
+constexpr double kShapeLeft = 5, kShapeTop = 5, kShapeRight = 589, kShapeBottom = 550;
+constexpr double kShapeRadius = 50;
+// The wood reaches 3 pixels beyond it, so the shape never shows the key colour.
 constexpr double kOuterLeft = 2, kOuterTop = 2, kOuterRight = 592, kOuterBottom = 553;
 constexpr double kOuterRadius = 53;
 // The screen: picture pixels 18..574 across and 22..463 down.
@@ -72,6 +75,10 @@ double OuterDistance(double x, double y) {
     return RoundedRectDistance(x, y, kOuterLeft, kOuterTop, kOuterRight, kOuterBottom, kOuterRadius);
 }
 
+double ShapeDistance(double x, double y) {
+    return RoundedRectDistance(x, y, kShapeLeft, kShapeTop, kShapeRight, kShapeBottom, kShapeRadius);
+}
+
 double ScreenDistance(double x, double y) {
     return RoundedRectDistance(x, y, kScreenLeft, kScreenTop, kScreenRight, kScreenBottom,
                                kScreenRadius);
@@ -80,10 +87,10 @@ double ScreenDistance(double x, double y) {
 // Rounded outer edge of the cabinet and the chamfer down into the screen.
 QRgb Shaded(QRgb wood, double x, double y) {
     double gx, gy;
-    const double outer = -OuterDistance(x, y);
+    const double outer = -ShapeDistance(x, y);
     if (outer < 1) return Scale(wood, 0.5);  // a dark contour keeps the edge crisp
     if (outer < 5) {
-        Gradient(OuterDistance, x, y, gx, gy);
+        Gradient(ShapeDistance, x, y, gx, gy);
         return Scale(wood, 1 + 0.7 * Lit(gx, gy) * (5 - outer) / 4);
     }
     const double rim = ScreenDistance(x, y);

@@ -34,11 +34,10 @@ QImage MakeHeader() {
     for (const Caption &c : captions)
         DrawText(img, CaptionFont(), c.text, HeaderXAbove(c.labelX), 4, 2, qRgb(0, 140, 140));
 
-    const std::array<const char *, 4> name = {"AZ", "EN", "TR", "IX"};
     constexpr int kScale = 2, kRight = 426, kTop = 4, kPitch = 21;
-    for (size_t i = 0; i < name.size(); ++i) {
-        const int width = TextWidth(TitleFont(), name[i], kScale);
-        DrawText(img, TitleFont(), name[i], kRight - width, kTop + static_cast<int>(i) * kPitch,
+    for (size_t i = 0; i < kNameLines.size(); ++i) {
+        const int width = TextWidth(TitleFont(), kNameLines[i], kScale);
+        DrawText(img, TitleFont(), kNameLines[i], kRight - width, kTop + static_cast<int>(i) * kPitch,
                  kScale, qRgb(128, 128, 0));
     }
     return img;

@@ -215,7 +215,7 @@ QImage FixedMirror() {
 }
 
 QImage Marker() {
-    QImage t = Drawn({"................",
+    return Drawn({"................",
                       "................",
                       "............XX..",
                       "............XX..",
@@ -232,7 +232,6 @@ QImage Marker() {
                       "................",
                       "................"},
                      kWhite, kClear);
-    return t;
 }
 
 QImage Ball() {
@@ -243,17 +242,13 @@ QImage Ball() {
     });
 }
 
-QImage Flipped(const QImage &t, bool horizontally, bool vertically) {
-    return Mirrored(t, horizontally, vertically);
-}
-
 QImage MakeTile(int n) {
     if (n == 0) return Solid(kBlack);
     if (n >= 1 && n <= 15) return WallPiece(n);
     switch (n) {
     case 16: return Solid(kMagenta);
     case 17: return MirrorBar();
-    case 18: return Flipped(MirrorBar(), true, false);
+    case 18: return Mirrored(MirrorBar(), true, false);
     case 19: return Eraser();
     case 20: return GateDown();
     case 21: return EnergyPill();
@@ -262,16 +257,16 @@ QImage MakeTile(int n) {
     case 24: return Solid(kRed);
     case 25: return RandomTurn();
     case 26: return RedArrow();
-    case 27: return Flipped(GateRight(), true, false);
+    case 27: return Mirrored(GateRight(), true, false);
     case 28: return Rotator();
     case 29: return Growth();
     case 30: return Trap();
     case 31: return Crumble();
     case 32: return Faster();
     case 33: return Slower();
-    case 34: return Flipped(GateDown(), false, true);
+    case 34: return Mirrored(GateDown(), false, true);
     case 35: return FixedMirror();
-    case 36: return Flipped(FixedMirror(), true, false);
+    case 36: return Mirrored(FixedMirror(), true, false);
     case 37: return Marker();
     case 38: return Ball();
     default: return Solid(kClear);

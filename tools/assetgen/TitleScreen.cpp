@@ -5,6 +5,7 @@
 #include "Raster.h"
 #include "TitleLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -16,9 +17,9 @@ const QRgb kBlack = qRgb(0, 0, 0);
 
 // ---- the name -------------------------------------------------------------
 
-constexpr int kNameScale = 5;
-constexpr int kNameTop = 8;
-constexpr int kNamePitch = 46;
+constexpr int kNameScale = 6;
+constexpr int kNameTop = 10;
+constexpr int kNamePitch = 56;
 
 void DrawNameLine(QImage &img, const std::string &line, int top) {
     const InkMap ink = RenderText(TitleFont(), line, kNameScale);
@@ -169,7 +170,17 @@ void DrawBall(QImage &img, Point at) {
         }
 }
 
+// A dim floor under the stands, fading out at both ends.
+void DrawFloor(QImage &img) {
+    for (int x = 24; x < 486; ++x) {
+        const double fade = std::min({1.0, (x - 24) / 60.0, (486 - x) / 60.0});
+        Plot(img, x, kFloor + 4, Scale(qRgb(54, 58, 84), fade));
+        if ((x + kFloor) % 2 == 0) Plot(img, x, kFloor + 5, Scale(qRgb(30, 32, 48), fade));
+    }
+}
+
 void DrawScene(QImage &img) {
+    DrawFloor(img);
     DrawSpray(img);
     for (const Mirror &m : kMirrors) DrawMirror(img, m);
     DrawBall(img, kPath.back());
@@ -188,9 +199,8 @@ void DrawTagline(QImage &img) {
 
 QImage MakeTitle() {
     QImage img = Canvas(510, 382, kBlack);
-    const std::array<const char *, 4> lines = {"AZ", "EN", "TR", "IX"};
-    for (size_t i = 0; i < lines.size(); ++i)
-        DrawNameLine(img, lines[i], kNameTop + static_cast<int>(i) * kNamePitch);
+    for (size_t i = 0; i < kNameLines.size(); ++i)
+        DrawNameLine(img, kNameLines[i], kNameTop + static_cast<int>(i) * kNamePitch);
     DrawScene(img);
     DrawTagline(img);
     return img;
