@@ -1,5 +1,6 @@
 // The main window and the About box as built: shapes, layout, focus, the
 // title screen's reveal and glints, the popup menus and dragging.
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -264,6 +265,48 @@ private Q_SLOTS:
         });
         Button(window, "cmdAbout")->click();
         QCOMPARE(firstAt, QPoint(10, 20));
+    }
+
+    // The close and minimize glyphs show no frame of their own: a raised one
+    // under the mouse, a sunken one while held.
+    void theGlyphButtonsFrameOnlyWhenTouched() {
+        StartFolder folder;
+        MainWindow window;
+        auto* close = window.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
+        const QRgb light = qRgb(255, 255, 255), dark = qRgb(128, 128, 128);
+        auto corners = [&] {
+            const QImage image = Grab(*close);
+            return std::pair{image.pixel(0, 0) | 0xff000000, image.pixel(14, 13) | 0xff000000};
+        };
+        const auto untouched = corners();
+        QVERIFY(untouched.first != light && untouched.first != dark);
+        close->setAttribute(Qt::WA_UnderMouse);
+        QCOMPARE(corners(), (std::pair{light, dark}));
+        close->setDown(true);
+        QCOMPARE(corners(), (std::pair{dark, light}));
+    }
+
+    // A hold stops the ball's timer whatever the game switches meanwhile; the
+    // release restarts it only if the game still has it on.
+    void theBallTimerHoldsThroughSwitches() {
+        int ticks = 0;
+        PaceTimer timer([&] { ++ticks; });
+        timer.Switch(true, 10);
+        QVERIFY(timer.Running());
+        timer.Hold();
+        QVERIFY(!timer.Running());
+        timer.Switch(false, 10);
+        timer.Switch(true, 20);
+        QVERIFY(!timer.Running());
+        QTest::qWait(60);
+        QCOMPARE(ticks, 0);
+        timer.Release();
+        QVERIFY(timer.Running());
+        QCOMPARE(timer.Interval(), 20);
+        timer.Hold();
+        timer.Switch(false, 20);
+        timer.Release();
+        QVERIFY(!timer.Running());
     }
 
     void theTitleIsTheProgramName_data() {

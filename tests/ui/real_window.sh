@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real program in a real X server: the window's shape lets the screen
 # behind show outside the rounded rectangle, "&Play Game" starts a ball that
-# moves, and a drag on the wood moves the window. Usage: real_window.sh <Zentrix binary> <folder for screenshots>
+# moves, a drag on the wood moves the window, and the shipped screen A plays.
+# Usage: real_window.sh <Zentrix binary> <folder for screenshots> <shipped Levels folder>
 set -euo pipefail
 program=$1
 shots=$2
+shipped=$3
 
 display=""
 for n in $(seq 91 140); do
@@ -27,29 +29,6 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 
-# Screen A: the ball runs along the top row; one pill far from it.
-mkdir "$work/Levels"
-for row in $(seq 0 19); do
-  line=""
-  for col in $(seq 0 31); do
-    if [ "$row" = 9 ] && [ "$col" = 15 ]; then line+="21"; else line+="00"; fi
-  done
-  printf '%s\r\n' "$line"
-done >"$work/Levels/A.ztx"
-
-(cd "$work" && QT_QPA_PLATFORM=xcb exec "$program" >"$work/program.log" 2>&1) &
-pids+=($!)
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Zentrix$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window"; cat "$work/program.log"; exit 1; }
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X, Y, WIDTH, HEIGHT
-
 pixel() {  # file x y -> "r,g,b"
   convert "$1" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
 }
@@ -65,8 +44,51 @@ expect() {  # description actual expected|!unexpected
   failures=$((failures + 1))
 }
 
-import -window root "$shots/real_window_title.png"
+# Starts the program in folder $1; sets app (its pid), window, X and Y.
+start_game() {
+  (cd "$1" && QT_QPA_PLATFORM=xcb exec "$program" >"$1/program.log" 2>&1) &
+  app=$!
+  pids+=("$app")
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$app" --name '^Zentrix$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no window"; cat "$1/program.log"; exit 1; }
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X, Y, WIDTH, HEIGHT
+}
+
+# Presses "&Play Game" and takes two looks at the board half a second apart;
+# sets changed (pixels that differ) and white (white pixels in the second).
+play_and_look() {  # folder screenshot
+  xdotool mousemove $((X + 56)) $((Y + 506)) click 1
+  sleep 1
+  import -window root "$1/first.png"
+  sleep 0.5
+  import -window root "$2"
+  local board="480x288+$((X + 56))+$((Y + 138))"
+  convert "$1/first.png" -crop "$board" +repage "$1/board1.png"
+  convert "$2" -crop "$board" +repage "$1/board2.png"
+  white=$(convert "$1/board2.png" -fill black +opaque white -format '%[fx:int(mean*w*h+.5)]' info:)
+  changed=$(compare -metric AE "$1/board1.png" "$1/board2.png" null: 2>&1 || true)
+}
+
+# First a screen of our own: the ball runs along the top row, one pill far off.
+small=$work/small
+mkdir -p "$small/Levels"
+for row in $(seq 0 19); do
+  line=""
+  for col in $(seq 0 31); do
+    if [ "$row" = 9 ] && [ "$col" = 15 ]; then line+="21"; else line+="00"; fi
+  done
+  printf '%s\r\n' "$line"
+done >"$small/Levels/A.ztx"
+start_game "$small"
+
 title="$shots/real_window_title.png"
+import -window root "$title"
 expect "top-left corner outside the shape" "$(pixel "$title" "$X" "$Y")" 255,255,255
 expect "top-right corner outside the shape" "$(pixel "$title" $((X + 583)) "$Y")" 255,255,255
 expect "bottom rows outside the shape" "$(pixel "$title" $((X + 292)) $((Y + 548)))" 255,255,255
@@ -75,17 +97,7 @@ expect "left edge inside the shape" "$(pixel "$title" "$X" $((Y + 272)))" '!255,
 expect "top edge inside the shape" "$(pixel "$title" $((X + 292)) "$Y")" '!255,255,255'
 expect "last row inside the shape" "$(pixel "$title" $((X + 292)) $((Y + 544)))" '!255,255,255'
 
-# "&Play Game", then two looks at the board a moment apart.
-xdotool mousemove $((X + 56)) $((Y + 506)) click 1
-sleep 1
-import -window root "$work/first.png"
-sleep 0.5
-import -window root "$shots/real_window_play.png"
-board="480x288+$((X + 56))+$((Y + 138))"
-convert "$work/first.png" -crop "$board" +repage "$work/board1.png"
-convert "$shots/real_window_play.png" -crop "$board" +repage "$work/board2.png"
-white=$(convert "$work/board2.png" -fill black +opaque white -format '%[fx:int(mean*w*h+.5)]' info:)
-changed=$(compare -metric AE "$work/board1.png" "$work/board2.png" null: 2>&1 || true)
+play_and_look "$small" "$work/small.png"
 expect "the ball is on the board (white pixels)" "$white" 21
 expect "the ball moved (changed pixels)" "$changed" '!0'
 
@@ -96,6 +108,15 @@ sleep 0.5
 startX=$X startY=$Y
 eval "$(xdotool getwindowgeometry --shell "$window")"
 expect "the window follows the drag" "$((X - startX)),$((Y - startY))" 40,20
+kill "$app"
 
-[ "$failures" -eq 0 ] || { cat "$work/program.log"; exit 1; }
-echo "shape and play checked; screenshots in $shots"
+# Then the screens the game ships with.
+real=$work/real
+mkdir -p "$real"
+cp -r "$shipped" "$real/Levels"
+start_game "$real"
+play_and_look "$real" "$shots/real_window_play.png"
+expect "the shipped screen A plays (changed pixels)" "$changed" '!0'
+
+[ "$failures" -eq 0 ] || { cat "$small/program.log" "$real/program.log"; exit 1; }
+echo "shape, play and dragging checked; screenshots in $shots"

@@ -4,13 +4,11 @@
 #include "Planner.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 #include <optional>
 #include <queue>
+#include <utility>
 #include <vector>
 
-#include "BallPaths.h"
 #include "board/CellCodes.h"
 #include "play/Directions.h"
 
@@ -180,34 +178,39 @@ private:
         Playthrough play(root_, Chance::Planning);
         int cells = 0;
         if (node >= 0 && !Replay(play, node, cells)) return;
-        const int depth = node >= 0 ? nodes_[node].depth : 0;
         const Trace t = Follow(play);
-        const int first = cells;  // cell count of visits[0]
-        const int last = static_cast<int>(t.visits.size()) - 1;
-
-        if (t.pillTaken) Offer(node, depth * kPlacementCost, t.visits[last].time, first + last);
-        if (t.end == Outcome::RandomEvent) {
-            const Visit& v = t.visits[last];
-            // Chance may go either way: the best the cell could do.
-            const Visit& before = t.visits[last - 1];
-            const double ahead = CellsToPill(before.col, before.row, before.direction) - 1;
-            Offer(node, depth * kPlacementCost + kRandomEventCost + kGreed * ahead,
-                  v.time, first + last);
-        }
-
+        OfferEnd(node, t, cells);
         const bool waiting = node >= 0 && nodes_[node].waiting;
-        if (t.end != Outcome::BallLost && t.end != Outcome::GameOver && !waiting) NoteNearest(t, node, first);
+        if (t.end != Outcome::BallLost && t.end != Outcome::GameOver && !waiting) NoteNearest(t, node, cells);
+        OfferTurns(node, t, cells);
+    }
 
+    // A sequence has done its work when its ball takes a pill, or meets
+    // chance, which may go either way: it is scored by the best the cell
+    // could do.
+    void OfferEnd(int node, const Trace& t, int first) {
+        const double presses = Depth(node) * kPlacementCost;
+        const int last = static_cast<int>(t.visits.size()) - 1;
+        if (t.pillTaken) Offer(node, presses, t.visits[last].time, first + last);
+        if (t.end != Outcome::RandomEvent) return;
+        const Visit& before = t.visits[last - 1];
+        const double ahead = CellsToPill(before.col, before.row, before.direction) - 1;
+        Offer(node, presses + kRandomEventCost + kGreed * ahead, t.visits[last].time, first + last);
+    }
+
+    // Every placement on the way the sequence leaves the ball, and beside it.
+    void OfferTurns(int node, const Trace& t, int first) {
         const int minIndex = node >= 0 ? kCellsBetweenPlacements : coolDown_;
+        const int last = static_cast<int>(t.visits.size()) - 1;
         const int usable = t.pillTaken || t.end == Outcome::RandomEvent ? last : last + 1;
         for (int j = 1; j < usable; ++j) {
             const Visit& v = t.visits[j];
             if (!InField(v.col, v.row) || VisitedBefore(t, j, v.col, v.row)) continue;
-            OfferPlacements(node, t, first, minIndex, j, v.col, v.row, t.visits[j - 1].direction, 0);
+            const char along = t.visits[j - 1].direction;
+            OfferPlacements(node, t, first, minIndex, j, v.col, v.row, along, 0);
             // A deflector beside the way waits for the ball to be turned
             // into it: two turns closer together than one press allows.
-            if (depth >= kMostWaitingDepth) continue;
-            const char along = t.visits[j - 1].direction;
+            if (Depth(node) >= kMostWaitingDepth) continue;
             for (char turned : {TurnBackslash(along), TurnSlash(along)}) {
                 const int col = v.col + StepOf(turned).dc;
                 const int row = v.row + StepOf(turned).dr;
@@ -217,6 +220,8 @@ private:
         }
     }
 
+    int Depth(int node) const { return node >= 0 ? nodes_[node].depth : 0; }
+
     // Deflectors for cell (col, row), which the ball will enter heading
     // `entering`.
     void OfferPlacements(int node, const Trace& t, int first, int minIndex, int j, int col, int row,
@@ -225,7 +230,7 @@ private:
         if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return;
         const auto at = EarliestPress(t, first, minIndex, j, col, row);
         if (!at) return;
-        const int depth = node >= 0 ? nodes_[node].depth + 1 : 1;
+        const int depth = Depth(node) + 1;
         for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
             if (item == code || (item == ccEraser && code == ccEmpty)) continue;
             const char leaving = item == ccMirrorBack  ? TurnBackslash(entering)

@@ -2,6 +2,7 @@
 // plan again whenever chance or a lost ball changes the game.
 #include "Solver.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "Planner.h"
@@ -74,7 +75,7 @@ public:
     }
 
     SeedResult Play() {
-        while (!over_) FollowPlan(PlanAhead(play_, std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_), ways_));
+        while (!over_) FollowPlan(PlanAhead(play_, CoolDown(), ways_));
         result_.clockTicks = play_.ClockTicks();
         result_.clockStart = static_cast<int>(play_.game().StartTime());
         result_.script = script_.Finish(play_.Now());
@@ -82,6 +83,9 @@ public:
     }
 
 private:
+    // Cells the ball must still travel before the next press is allowed.
+    int CoolDown() const { return std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_); }
+
     // Carries out a plan until it has done its work or something calls for
     // a new one.
     void FollowPlan(const Plan& plan) {
