@@ -48,8 +48,8 @@ QByteArray Wave(int bitsPerSample, const QByteArray &data) {
 // nothing at 300 ms.
 double PingEnvelope(double t) {
     if (t < 0.05) return std::pow(std::sin(t / 0.05 * M_PI / 2), 2);
-    if (t < 0.12) return 1 - 0.25 * (t - 0.05) / 0.07;
-    if (t < 0.30) return 0.75 * std::pow(std::cos((t - 0.12) / 0.18 * M_PI / 2), 2);
+    if (t < 0.12) return 1 - 0.2 * (t - 0.05) / 0.07;
+    if (t < 0.30) return 0.8 * std::pow(std::cos((t - 0.12) / 0.18 * M_PI / 2), 2);
     return 0;
 }
 
@@ -59,6 +59,50 @@ struct Partial {
     double level;
     double decay;     // seconds for the level to fall to 1/e
 };
+
+// Bright inharmonic partials between 3 and 4.5 kHz that glide down toward
+// 1 kHz as they die away, over a lower pair near 1 kHz that rings on. Close
+// twins of the two highest beat against them, as a struck plate shimmers.
+constexpr std::array<Partial, 8> kPartials = {{{4380, 0.65, 0.55, 0.14},
+                                               {4411, 0.65, 0.30, 0.13},
+                                               {3720, 0.62, 0.80, 0.15},
+                                               {3746, 0.62, 0.40, 0.14},
+                                               {3140, 0.60, 0.70, 0.16},
+                                               {2230, 0.40, 0.15, 0.18},
+                                               {1390, 0.15, 0.18, 0.30},
+                                               {1040, 0.05, 0.30, 0.60}}};
+constexpr int kPingSamples = 6761;
+
+// The pitch falls slowly at first and faster as the sound fades.
+double PitchAt(const Partial &p, double t) {
+    return p.startHz * (1 - p.glide * std::pow(t / 0.3, 1.5));
+}
+
+std::vector<double> Ping(std::uint32_t seed) {
+    Rng rng(seed);
+    std::vector<double> phase(kPartials.size());
+    for (double &ph : phase) ph = rng.Between(0, 2 * M_PI);
+    std::vector<double> wave(kPingSamples);
+    for (int n = 0; n < kPingSamples; ++n) {
+        const double t = double(n) / kRate;
+        double sum = 0;
+        for (size_t i = 0; i < kPartials.size(); ++i) {
+            const Partial &p = kPartials[i];
+            sum += p.level * std::exp(-t / p.decay) * std::sin(phase[i]);
+            phase[i] += 2 * M_PI * PitchAt(p, t) / kRate;
+        }
+        wave[n] = sum * PingEnvelope(t);
+    }
+    return wave;
+}
+
+// Seconds from the start to the loudest sample.
+double LoudestAt(const std::vector<double> &wave) {
+    size_t best = 0;
+    for (size_t i = 0; i < wave.size(); ++i)
+        if (std::abs(wave[i]) > std::abs(wave[best])) best = i;
+    return double(best) / kRate;
+}
 
 }  // namespace
 
@@ -75,33 +119,14 @@ QByteArray MakeEnergyWave() {
 }
 
 QByteArray MakeDefaultWave() {
-    // Bright inharmonic partials between 3 and 4.5 kHz that glide down and
-    // die away first, under a lower pair near 1 kHz that rings on. Close twins
-    // of the two highest beat against them, as a struck plate shimmers.
-    const std::array<Partial, 8> partials = {{{4380, 0.45, 0.55, 0.09},
-                                              {4411, 0.45, 0.30, 0.08},
-                                              {3720, 0.42, 0.80, 0.10},
-                                              {3746, 0.42, 0.40, 0.09},
-                                              {3140, 0.40, 0.70, 0.11},
-                                              {2230, 0.30, 0.20, 0.15},
-                                              {1390, 0.15, 0.14, 0.30},
-                                              {1040, 0.06, 0.24, 0.60}}};
-    constexpr int kSamples = 6761;
-    Rng rng(4300);
-    std::vector<double> phase(partials.size());
-    for (double &p : phase) p = rng.Between(0, 2 * M_PI);
-    std::vector<double> wave(kSamples);
-    for (int n = 0; n < kSamples; ++n) {
-        const double t = double(n) / kRate;
-        double sum = 0;
-        for (size_t i = 0; i < partials.size(); ++i) {
-            const Partial &p = partials[i];
-            const double hz = p.startHz * (1 - p.glide * (1 - std::exp(-t / 0.15)));
-            phase[i] += 2 * M_PI * hz / kRate;
-            sum += p.level * std::exp(-t / p.decay) * std::sin(phase[i]);
-        }
-        wave[n] = sum * PingEnvelope(t);
-    }
+    // Each seed gives the partials other starting phases; the first whose
+    // loudest instant falls between 45 and 55 ms is taken.
+    auto peaksOnTime = [](const std::vector<double> &w) {
+        const double at = LoudestAt(w);
+        return at >= 0.045 && at <= 0.055;
+    };
+    std::vector<double> wave = Ping(1);
+    for (std::uint32_t seed = 2; seed <= 256 && !peaksOnTime(wave); ++seed) wave = Ping(seed);
     double peak = 0;
     for (double v : wave) peak = std::max(peak, std::abs(v));
     const double gain = 0.59 * 32767 / peak;
