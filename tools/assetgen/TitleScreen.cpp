@@ -159,13 +159,16 @@ void DrawBall(QImage &img, Point at) {
     const double r = 9.5;
     for (int y = -10; y <= 10; ++y)
         for (int x = -10; x <= 10; ++x) {
-            const double d = std::hypot(x, y);
-            if (d > r) continue;
-            // Lit from the upper left, a little shine at the top.
-            const double nz = std::sqrt(std::max(0.0, 1 - d * d / (r * r)));
-            const double light = 0.55 + 0.45 * ((-x - y) / r * 0.5 + nz * 0.7);
-            QRgb c = Scale(qRgb(255, 255, 255), std::min(1.0, light));
-            if (std::hypot(x + 3.5, y + 3.5) < 2.2) c = qRgb(255, 255, 255);
+            const double nx = x / r, ny = y / r, d2 = nx * nx + ny * ny;
+            if (d2 > 1) continue;
+            // Lit from the upper left, with a hot red glow from the spray below.
+            const double nz = std::sqrt(1 - d2);
+            const double diffuse = std::max(0.0, (-nx - ny) * 0.45 + nz * 0.77);
+            const double shine = std::pow(std::max(0.0, (-nx - ny) * 0.38 + nz * 0.84), 24);
+            QRgb c = Scale(qRgb(236, 236, 244), 0.32 + 0.68 * diffuse);
+            c = Mix(c, qRgb(255, 255, 255), shine);
+            const double glow = std::max(0.0, ny) * (1 - nz) * 0.6;
+            c = Mix(c, qRgb(230, 60, 40), glow);
             Plot(img, static_cast<int>(at.x) + x, static_cast<int>(at.y) + y, c);
         }
 }
