@@ -11,8 +11,10 @@ build=$root/build/bench
 
 "$root/scripts/deps.sh" bench
 echo "Building Release with the tick log into $build ..." >&2
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZTX_TICK_LOG=ON -DZTX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target Zentrix first_frame bare_window --parallel "$(nproc)" >/dev/null
+mkdir -p "$build"
+{ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZTX_TICK_LOG=ON -DZTX_BUILD_TESTS=OFF &&
+  cmake --build "$build" --target Zentrix first_frame bare_window --parallel "$(nproc)"; } >"$build/bench-build.log" 2>&1 ||
+  { cat "$build/bench-build.log" >&2; exit 1; }
 game=$build/src/ui/Zentrix
 launcher=$build/bench/first_frame
 bare=$build/bench/bare_window
