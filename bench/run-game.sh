@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 play_seconds=${1:-15}
 rounds=${2:-5}
-build=$root/build/bench
+build=$root/build/bench-release  # not build/bench: that is the bench folder of a build in build/
 
 "$root/scripts/deps.sh" bench
 echo "Building Release with the tick log into $build ..." >&2
