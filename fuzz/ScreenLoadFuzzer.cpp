@@ -12,32 +12,12 @@
 
 #include "board/Failure.h"
 #include "board/Game.h"
+#include "board/NullPlatform.h"
 #include "board/ScreenText.h"
 
 namespace {
 
 using namespace ztx;
-
-class NullPlatform : public Platform {
-public:
-    void FillRect(Surface, int, int, int, int) override {}
-    void DrawTile(Surface, int, int, int) override {}
-    void SetLabel(LabelId, const std::string&) override {}
-    void SwitchTimer(TimerId, bool, int) override {}
-    void ShowPanel(PanelId) override {}
-    void SetTitleHeight(int) override {}
-    void ShowGlint(int) override {}
-    void ShowMessage(const std::string&) override {}
-    void ShowMessage(const std::string&, const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    std::optional<std::string> AskOpenPath(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return std::nullopt; }
-    void PlaySound(const std::string&) override {}
-    int Random(int) override { return 0; }
-    void SeedRandomFromTime() override {}
-    std::string CurrentDirectory() override { return "/"; }
-    void SetWindowShape() override {}
-};
 
 // The messages a load may fail with; fields are at most two characters.
 bool IsLoadMessage(const std::string& message) {

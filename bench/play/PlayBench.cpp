@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "NullPlatform.h"
 #include "board/CellCodes.h"
 #include "board/Game.h"
+#include "board/NullPlatform.h"
 
 // Every allocation of the program is counted, so that the benchmarks can
 // show that a tick allocates nothing.

@@ -1,12 +1,13 @@
 // A platform that does nothing, answers every box at once and draws chance
-// from a fast generator: what is left to time is the game's own work.
+// from a fast fixed generator: for benchmarks and fuzzing, where only the
+// game's own work matters.
 #pragma once
 
 #include <cstdint>
 
 #include "board/Platform.h"
 
-namespace ztx::bench {
+namespace ztx {
 
 class NullPlatform : public Platform {
 public:
@@ -37,4 +38,4 @@ private:
     std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
 
-}  // namespace ztx::bench
+}  // namespace ztx
