@@ -15,7 +15,7 @@ namespace {
 struct RenderOptions {
     std::string file;
     std::string out;
-    std::string tiles = ZTX_TILE_SHEET;
+    std::string tiles = ":/assets/tiles.png";
     int scale = 1;
 };
 
