@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 
@@ -63,10 +64,14 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { sound_.SetActive(state == Qt::ApplicationActive); });
     move(CentredOnScreen(size()));
-    about_ = new AboutBox(this);
 }
 
 MainWindow::~MainWindow() = default;
+
+AboutBox& MainWindow::aboutBox() {
+    if (!about_) about_ = new AboutBox(this);
+    return *about_;
+}
 
 void MainWindow::Run(const std::function<void()>& handler) { RunHandler(*game_, handler); }
 
@@ -142,7 +147,7 @@ void MainWindow::BuildButtons() {
     connect(start, &QPushButton::clicked, this, [this, start] { OpenMenu(mnuStartScreen_, start); });
     connect(level, &QPushButton::clicked, this, [this, level] { OpenMenu(mnuDiffLevel_, level); });
     connect(designer, &QPushButton::clicked, this, [this, designer] { OpenMenu(mnuDesigner_, designer); });
-    connect(about, &QPushButton::clicked, this, [this] { about_->ShowModal(); });
+    connect(about, &QPushButton::clicked, this, [this] { aboutBox().ShowModal(); });
 }
 
 QMenu* MainWindow::AddMenu(const char* name) {
@@ -217,6 +222,15 @@ void MainWindow::ShowPlaySurfaces() {
     playPanel_->Palette().FillRect(0, 0, 400, 400);
     Run([this] { game_->ItemsAreaPaint(); });
     Run([this] { game_->GameAreaPaint(); });
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (firstFrameDrawn_) return;
+    firstFrameDrawn_ = true;
+    // The sound output opens once the first frame is on the screen, before any
+    // input can start play: opening it takes longer than drawing the window.
+    QTimer::singleShot(0, this, [this] { sound_.Open(); });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -32,13 +32,15 @@ public:
     PlayPanel& playPanel() const { return *playPanel_; }
     TitlePanel& titlePanel() const { return *titlePanel_; }
     PaceTimer& timer(TimerId timer) const { return *timers_[static_cast<int>(timer)]; }
-    AboutBox& aboutBox() const { return *about_; }
+    // Made when first wanted: the title screen does not show it.
+    AboutBox& aboutBox();
 
     // Runs a handler of the game; a failure it raises goes to the error box.
     void Run(const std::function<void()>& handler);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildWindowControls();
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;
     AboutBox* about_ = nullptr;
+    bool firstFrameDrawn_ = false;
 };
 
 }  // namespace ztx::ui

@@ -7,7 +7,11 @@
 
 namespace ztx::ui {
 
-SoundAdapter::SoundAdapter() : cues_(sound::SoundCues::OpenDefault()) {
+SoundAdapter::SoundAdapter() = default;
+
+void SoundAdapter::Open() {
+    cues_ = sound::SoundCues::OpenDefault();
+    cues_->SetActive(active_);
     for (const std::string name : {"Energy", "Default"}) {
         const QByteArray wav = LoadAsset(QString::fromStdString(name + ".wav"));
         try {
@@ -25,6 +29,9 @@ void SoundAdapter::Play(const std::string& name) {
     if (loaded_.count(name) != 0) cues_->Play(name);
 }
 
-void SoundAdapter::SetActive(bool active) { cues_->SetActive(active); }
+void SoundAdapter::SetActive(bool active) {
+    active_ = active;
+    if (cues_) cues_->SetActive(active);
+}
 
 }  // namespace ztx::ui

@@ -1,5 +1,5 @@
-// The game's two sound cues on the default audio output; silent where no
-// sound device can be opened.
+// The game's two sound cues on the default audio output; silent until opened
+// and where no sound device can be opened.
 #pragma once
 
 #include <memory>
@@ -14,12 +14,14 @@ namespace ztx::ui {
 
 class SoundAdapter {
 public:
-    // Opens the default output and loads the cues "Energy" and "Default".
+    // Silent until opened.
     SoundAdapter();
     ~SoundAdapter();
     SoundAdapter(const SoundAdapter&) = delete;
     SoundAdapter& operator=(const SoundAdapter&) = delete;
 
+    // Opens the default output and loads the cues "Energy" and "Default".
+    void Open();
     // Starts the named cue and returns at once; a cue that could not be
     // loaded stays silent.
     void Play(const std::string& name);
@@ -29,6 +31,7 @@ public:
 private:
     std::unique_ptr<sound::SoundCues> cues_;
     std::set<std::string> loaded_;
+    bool active_ = true;
 };
 
 }  // namespace ztx::ui
