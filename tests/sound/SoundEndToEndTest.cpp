@@ -1,6 +1,7 @@
 // Through OpenAL Soft into a private PulseAudio server, every cue reaches the sink whole, at its
 // full level from its first sample to its last; overlapping pings both sound to their end; the
-// cues are silent while the game is inactive; and without any output every play is quietly silent.
+// cues are silent while the game is inactive; and without any output every play is
+// quietly silent, with nothing written to stderr.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +118,16 @@ TEST(SoundWithoutOutput, EveryPlayIsQuietlySilent) {
     auto cues = SoundCues::OpenDefault();
     cues->AddCue("Default", DefaultWave());
     EXPECT_NO_THROW(cues->Play("Default"));
+    EXPECT_NO_THROW(cues->SetActive(false));
+}
+
+TEST(SoundWithoutOutput, FailingToOpenTheOutputWritesNothing) {
+    // The ALSA backend on a card that is not there: both ALSA and OpenAL would report it.
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CARD", "no-such-card", 1);
+    ::testing::internal::CaptureStderr();
+    auto cues = SoundCues::OpenDefault();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_NO_THROW(cues->SetActive(false));
 }
 

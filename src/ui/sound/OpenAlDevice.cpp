@@ -3,7 +3,9 @@
 
 #include <al.h>
 #include <alc.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace ztx::sound {
@@ -77,9 +79,20 @@ private:
     std::vector<ALuint> sources_;
 };
 
+// OpenAL's ALSA backend probes devices that a machine without a sound card
+// lacks, and the ALSA library reports each failure on stderr; the game has a
+// silent fallback for that case and logs nothing.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// OpenAL Soft reads its log level once, on the first device opened, and by
+// default reports a backend it cannot open; a level set by the user stays.
+void QuietOpenAlLog() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenDefaultOpenAlDevice() {
+    snd_lib_error_set_handler(IgnoreAlsaError);
+    QuietOpenAlLog();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
