@@ -19,22 +19,8 @@ game=$build/src/ui/Zentrix
 launcher=$build/bench/first_frame
 bare=$build/bench/bare_window
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A private X server on a display it picks itself.
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec {display_fd}>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+source "$root/scripts/xsession.sh"
+start_xvfb
 
 # A home folder whose screen A keeps the ball on the top row, bouncing between
 # the edges; with speed cells at its start the ball soon runs at Interval 10.

@@ -9,13 +9,7 @@ build=$2
 title_picture=$3
 shots=$4
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/xsession.sh"
 fail() { echo "FAIL: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
 
 prefix=$work/prefix
@@ -32,13 +26,7 @@ home=$(field Path)
 case "$program" in "$prefix"/*) ;; *) fail "Exec=$program lies outside the prefix" ;; esac
 [ -d "$home/Levels" ] || fail "no Levels folder under Path=$home"
 
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -wr -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec {display_fd}>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb -wr
 
 (cd "$home" && exec env -u QT_QPA_PLATFORM "$program" >"$work/program.log" 2>&1) &
 pid=$!
