@@ -45,7 +45,6 @@ void LogTick() {
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ApplicationTitle());
-    setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(QStringLiteral("icon.png")))));
     setFixedSize(kClientSize);
     setFont(UiFont(11));
     BuildWindowControls();
@@ -228,9 +227,13 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (firstFrameDrawn_) return;
     firstFrameDrawn_ = true;
-    // The sound output opens once the first frame is on the screen, before any
-    // input can start play: opening it takes longer than drawing the window.
-    QTimer::singleShot(0, this, [this] { sound_.Open(); });
+    // What the first frame does not show waits until it is on the screen: the
+    // icon, and the sound output (opening it takes longer than drawing the
+    // window), still before any input can start play.
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(QStringLiteral("icon.png")))));
+        sound_.Open();
+    });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

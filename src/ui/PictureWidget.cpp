@@ -9,7 +9,14 @@ namespace ztx::ui {
 PictureWidget::PictureWidget(QImage picture, Fit fit, QWidget* parent)
     : QWidget(parent), picture_(std::move(picture)), fit_(fit) {}
 
+PictureWidget::PictureWidget(std::function<QImage()> loadPicture, Fit fit, QWidget* parent)
+    : QWidget(parent), loadPicture_(std::move(loadPicture)), fit_(fit) {}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
+    if (loadPicture_) {
+        picture_ = loadPicture_();
+        loadPicture_ = nullptr;
+    }
     QPainter painter(this);
     if (fit_ == Fit::Stretched) {
         painter.drawImage(rect(), picture_);

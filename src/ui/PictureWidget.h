@@ -14,6 +14,8 @@ public:
     enum class Fit { Unscaled, Stretched };
 
     PictureWidget(QImage picture, Fit fit, QWidget* parent);
+    // Decodes the picture when it is first drawn, for one not shown at start.
+    PictureWidget(std::function<QImage()> loadPicture, Fit fit, QWidget* parent);
 
     // Runs on a click: a left press and its release over the picture.
     std::function<void()> onClick;
@@ -25,6 +27,7 @@ protected:
 
 private:
     QImage picture_;
+    std::function<QImage()> loadPicture_;
     Fit fit_;
     bool pressed_ = false;
 };

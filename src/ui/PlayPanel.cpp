@@ -12,9 +12,12 @@ namespace ztx::ui {
 PlayPanel::PlayPanel(QWidget* parent) : QWidget(parent) {
     SetBackground(this, Qt::black);
     // Created bottom to top: later siblings lie over earlier ones.
-    auto* header = new PictureWidget(LoadPicture(QStringLiteral("header.png"), kBlack), PictureWidget::Fit::Stretched, this);
+    // The game starts on the title screen: these are decoded when play first shows them.
+    auto* header = new PictureWidget([] { return LoadPicture(QStringLiteral("header.png"), kBlack); },
+                                     PictureWidget::Fit::Stretched, this);
     header->setGeometry(8, 4, 517, 85);
-    auto* frame = new PictureWidget(LoadPicture(QStringLiteral("frame.png")), PictureWidget::Fit::Unscaled, this);
+    auto* frame = new PictureWidget([] { return LoadPicture(QStringLiteral("frame.png")); },
+                                    PictureWidget::Fit::Unscaled, this);
     frame->setGeometry(0, 84, 536, 334);
     board_ = new PaintSurface(tiles_, QSize(480, 288), this);
     board_->move(28, 106);
