@@ -85,8 +85,9 @@ private:
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // OpenAL Soft reads its log level once, on the first device opened, and by
-// default reports a backend it cannot open; a level set by the user stays.
-void QuietOpenAlLog() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
+// default reports a backend it cannot open. The game reads no environment
+// of its own, so the level is set outright rather than looked at first.
+void QuietOpenAlLog() { setenv("ALSOFT_LOGLEVEL", "0", 1); }
 
 }  // namespace
 
