@@ -38,6 +38,10 @@ inline constexpr bool IsWallPiece(int code) { return code >= kFirstWallPiece && 
 // The field is the part of the grid the board shows.
 inline constexpr int kFieldColumns = 30;
 inline constexpr int kFieldRows = 18;
+// The board shows the field at 16 pixels a cell.
+inline constexpr int kBoardWidth = 480;
+inline constexpr int kBoardHeight = 288;
+
 inline constexpr bool InField(int col, int row) {
     return col >= 0 && col < kFieldColumns && row >= 0 && row < kFieldRows;
 }

@@ -28,14 +28,5 @@ QByteArray LoadAsset(const QString& name) {
     return file.readAll();
 }
 
-TileSheet::TileSheet() : TileSheet(LoadPicture(QStringLiteral("tiles.png"))) {}
-
-TileSheet::TileSheet(QImage sheet) : sheet_(std::move(sheet)) {}
-
-void TileSheet::Draw(QPainter& painter, int x, int y, int tile) const {
-    if (tile < 0 || tile >= kTileCount || sheet_.isNull()) return;
-    const QRect source((tile % 4) * kTileSize, (tile / 4) * kTileSize, kTileSize, kTileSize);
-    painter.drawImage(QPoint(x, y), sheet_, source);
-}
 
 }  // namespace ztx::ui

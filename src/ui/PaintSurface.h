@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/Assets.h"
+#include "ui/TileSheet.h"
 
 namespace ztx::ui {
 

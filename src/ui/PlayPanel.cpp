@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "board/CellCodes.h"
 #include "ui/PaintSurface.h"
 #include "ui/PictureWidget.h"
 #include "ui/UiStyle.h"
@@ -19,7 +20,7 @@ PlayPanel::PlayPanel(QWidget* parent) : QWidget(parent) {
     auto* frame = new PictureWidget([] { return LoadPicture(QStringLiteral("frame.png")); },
                                     PictureWidget::Fit::Unscaled, this);
     frame->setGeometry(0, 84, 536, 334);
-    board_ = new PaintSurface(tiles_, QSize(480, 288), this);
+    board_ = new PaintSurface(tiles_, QSize(kBoardWidth, kBoardHeight), this);
     board_->move(28, 106);
     palette_ = new PaintSurface(tiles_, QSize(317, 37), this);
     palette_->move(12, 52);

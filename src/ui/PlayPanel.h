@@ -7,6 +7,7 @@
 
 #include "board/Platform.h"
 #include "ui/Assets.h"
+#include "ui/TileSheet.h"
 
 class QLabel;
 
@@ -26,7 +27,7 @@ public:
 private:
     QLabel* MakeLabel(const QString& text, const QRect& geometry);
 
-    TileSheet tiles_;
+    TileSheet tiles_{LoadPicture(QStringLiteral("tiles.png"))};
     PaintSurface* board_;
     PaintSurface* palette_;
     std::array<QLabel*, 4> labels_{};  // in LabelId order

@@ -6,14 +6,10 @@
 #include "SimPlatform.h"
 #include "board/CellCodes.h"
 #include "board/Game.h"
+#include "ui/TileSheet.h"
 
 namespace ztx {
 namespace {
-
-constexpr int kBoardWidth = 480;
-constexpr int kBoardHeight = 288;
-constexpr int kTileSize = 16;
-constexpr int kSheetColumns = 4;
 
 // The scripted platform, but the board is painted into a picture.
 class PicturePlatform : public sim::SimPlatform {
@@ -31,16 +27,15 @@ public:
     }
 
     void DrawTile(Surface surface, int x, int y, int tile) override {
-        if (surface != Surface::Board || tile < 0 || tile >= kTileCount) return;
-        const QRect source((tile % kSheetColumns) * kTileSize, (tile / kSheetColumns) * kTileSize, kTileSize,
-                           kTileSize);
-        QPainter(&board_).drawImage(QPoint(x, y), sheet_, source);
+        if (surface != Surface::Board) return;
+        QPainter painter(&board_);
+        sheet_.Draw(painter, x, y, tile);
     }
 
     const QImage& board() const { return board_; }
 
 private:
-    QImage sheet_;
+    ui::TileSheet sheet_;
     QImage board_;
 };
 

@@ -1,0 +1,15 @@
+#include "ui/TileSheet.h"
+
+#include <QPainter>
+
+namespace ztx::ui {
+
+TileSheet::TileSheet(QImage sheet) : sheet_(std::move(sheet)) {}
+
+void TileSheet::Draw(QPainter& painter, int x, int y, int tile) const {
+    if (tile < 0 || tile >= kTileCount || sheet_.isNull()) return;
+    const QRect source((tile % kColumns) * kTileSize, (tile / kColumns) * kTileSize, kTileSize, kTileSize);
+    painter.drawImage(QPoint(x, y), sheet_, source);
+}
+
+}  // namespace ztx::ui
