@@ -2,7 +2,6 @@
 #include "ui/Assets.h"
 
 #include <QFile>
-#include <QPainter>
 
 namespace ztx::ui {
 
