@@ -10,10 +10,12 @@ xsession_cleanup() {
 }
 trap xsession_cleanup EXIT
 
+# -noreset: when its last client leaves, Xvfb resets itself, and a client that
+# connects during the reset is refused; the tests start one program after another.
 start_xvfb() {
   local display_fd
   exec {display_fd}>"$work/display"
-  Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp "$@" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset "$@" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   exec {display_fd}>&-
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
