@@ -89,11 +89,18 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 // of its own, so the level is set outright rather than looked at first.
 void QuietOpenAlLog() { setenv("ALSOFT_LOGLEVEL", "0", 1); }
 
+// Probing for a JACK server loads the JACK client and the Berkeley DB it links,
+// about 2 MB, on every machine; the game plays through the other backends.
+// The trailing comma keeps every backend not named. A user's own choice of
+// backends stands.
+void SkipJackBackend() { setenv("ALSOFT_DRIVERS", "-jack,", 0); }
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenDefaultOpenAlDevice() {
     snd_lib_error_set_handler(IgnoreAlsaError);
     QuietOpenAlLog();
+    SkipJackBackend();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
