@@ -2,22 +2,18 @@
 #include "ui/Assets.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace ztx::ui {
 
 QImage LoadPicture(const QString& name, std::optional<QRgb> transparentKey) {
-    // Kept as decoded (an opaque picture as RGB32) or converted in place: one
-    // copy of the pixels, in the formats the painter draws fastest.
+    // The pictures are stored with palettes and kept as decoded, 8 bits a
+    // pixel; the key colour becomes a clear entry of the palette.
     QImage picture(QStringLiteral(":/assets/") + name);
-    if (picture.isNull() || !transparentKey) return picture;
-    // With only fully opaque and fully clear pixels, premultiplied is the same bytes.
-    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] == *transparentKey) row[x] = 0;
-        }
-    }
+    if (!transparentKey) return picture;
+    QList<QRgb> palette = picture.colorTable();
+    std::replace(palette.begin(), palette.end(), *transparentKey, QRgb(0));
+    picture.setColorTable(palette);
     return picture;
 }
 

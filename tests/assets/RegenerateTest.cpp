@@ -70,7 +70,7 @@ QStringList PngChunks(const QByteArray &png) {
 }
 
 TEST(Regenerate, PngsCarryNoTimeOrText) {
-    const QStringList allowed = {"IHDR", "PLTE", "pHYs", "IDAT", "IEND"};
+    const QStringList allowed = {"IHDR", "PLTE", "tRNS", "pHYs", "IDAT", "IEND"};
     for (const QString &name : QDir(ZTX_ASSETS_DIR).entryList({"*.png"}, QDir::Files)) {
         const QStringList chunks = PngChunks(FileBytes(AssetPath(qPrintable(name))));
         ASSERT_FALSE(chunks.isEmpty()) << name.toStdString();

@@ -131,7 +131,9 @@ QImage MakeBackground() {
     QImage img = Canvas(kWidth, kHeight, kKeyGreen);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) img.setPixel(x, y, CabinetPixel(x, y));
-    return img;
+    // 256 colours: the game keeps the picture in 8 bits a pixel. The key and
+    // the screen's black stay exact.
+    return Reduced(img, 256, {kKeyGreen, qRgb(0, 0, 0)});
 }
 
 }  // namespace ztx::assetgen

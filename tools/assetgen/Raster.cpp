@@ -2,7 +2,9 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace ztx::assetgen {
 
@@ -77,10 +79,113 @@ QImage Mirrored(const QImage &img, bool horizontally, bool vertically) {
     return out;
 }
 
+namespace {
+
+struct ColourCount {
+    QRgb colour;
+    long long count;
+};
+using ColourBox = std::vector<ColourCount>;
+
+int ChannelOf(QRgb c, int channel) {
+    const std::array<int, 4> values = {qRed(c), qGreen(c), qBlue(c), qAlpha(c)};
+    return values[channel];
+}
+
+// The channel whose values spread widest in the box, and that spread.
+std::pair<int, int> WidestChannel(const ColourBox &box) {
+    std::pair<int, int> widest{0, -1};
+    for (int channel = 0; channel < 4; ++channel) {
+        const auto [lo, hi] = std::minmax_element(box.begin(), box.end(), [channel](auto &a, auto &b) {
+            return ChannelOf(a.colour, channel) < ChannelOf(b.colour, channel);
+        });
+        const int spread = ChannelOf(hi->colour, channel) - ChannelOf(lo->colour, channel);
+        if (spread > widest.second) widest = {channel, spread};
+    }
+    return widest;
+}
+
+// Splits the box along its widest channel where half its pixels lie on each side.
+ColourBox SplitOff(ColourBox &box) {
+    const int channel = WidestChannel(box).first;
+    std::sort(box.begin(), box.end(), [channel](auto &a, auto &b) {
+        const int va = ChannelOf(a.colour, channel), vb = ChannelOf(b.colour, channel);
+        return va != vb ? va < vb : a.colour < b.colour;
+    });
+    long long total = 0;
+    for (const ColourCount &c : box) total += c.count;
+    std::size_t cut = 1;
+    for (long long below = box[0].count; cut + 1 < box.size() && 2 * below < total; ++cut)
+        below += box[cut].count;
+    ColourBox upper(box.begin() + static_cast<std::ptrdiff_t>(cut), box.end());
+    box.resize(cut);
+    return upper;
+}
+
+QRgb Mean(const ColourBox &box) {
+    std::array<long long, 4> sum{};
+    long long total = 0;
+    for (const ColourCount &c : box) {
+        for (int channel = 0; channel < 4; ++channel) sum[channel] += ChannelOf(c.colour, channel) * c.count;
+        total += c.count;
+    }
+    auto mean = [&](int channel) { return static_cast<int>((sum[channel] + total / 2) / total); };
+    return qRgba(mean(0), mean(1), mean(2), mean(3));
+}
+
+std::map<QRgb, long long> Histogram(const QImage &img) {
+    std::map<QRgb, long long> counts;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
+    return counts;
+}
+
+// The picture with a palette of exactly its colours, in a fixed order. (Qt's
+// own conversion rounds the colours of a picture with alpha to a colour cube.)
+QImage Indexed(const QImage &img) {
+    QList<QRgb> palette;
+    std::map<QRgb, int> indexOf;
+    for (const auto &[colour, count] : Histogram(img)) {
+        indexOf[colour] = static_cast<int>(palette.size());
+        palette.push_back(colour);
+    }
+    QImage out(img.size(), QImage::Format_Indexed8);
+    out.setColorTable(palette);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) out.setPixel(x, y, static_cast<uint>(indexOf[img.pixel(x, y)]));
+    return out;
+}
+
+}  // namespace
+
+QImage Reduced(const QImage &img, int colours, const std::vector<QRgb> &exact) {
+    const std::map<QRgb, long long> counts = Histogram(img);
+    if (static_cast<int>(counts.size()) <= colours) return img;
+    std::vector<ColourBox> boxes(1);
+    for (const auto &[colour, count] : counts)
+        if (std::find(exact.begin(), exact.end(), colour) == exact.end()) boxes[0].push_back({colour, count});
+    while (static_cast<int>(boxes.size() + exact.size()) < colours) {
+        auto widest = std::max_element(boxes.begin(), boxes.end(), [](auto &a, auto &b) {
+            return WidestChannel(a).second < WidestChannel(b).second;
+        });
+        if (WidestChannel(*widest).second <= 0) break;
+        boxes.push_back(SplitOff(*widest));
+    }
+    std::map<QRgb, QRgb> merged;
+    for (const ColourBox &box : boxes)
+        for (const ColourCount &c : box) merged[c.colour] = Mean(box);
+    QImage out = img.copy();
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (auto it = merged.find(out.pixel(x, y)); it != merged.end()) out.setPixel(x, y, it->second);
+    return out;
+}
+
 bool SavePng(QImage img, const QString &path) {
     // The resolution would otherwise come from the screen the tool runs on.
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
+    if (Histogram(img).size() <= 256) img = Indexed(img);
     return img.save(path, "PNG");
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace ztx::assetgen {
 
@@ -47,7 +48,13 @@ double RoundedRectDistance(double x, double y, double left, double top, double r
 
 QImage Mirrored(const QImage &img, bool horizontally, bool vertically);
 
-// Writes a PNG whose bytes depend only on the pixels.
+// The picture in at most `colours` colours: unchanged if it has no more;
+// otherwise the colours in `exact` stay as they are and the others are merged
+// by median cut, each group becoming the mean of its pixels.
+QImage Reduced(const QImage &img, int colours, const std::vector<QRgb> &exact);
+
+// Writes a PNG whose bytes depend only on the pixels: with a palette when the
+// picture has at most 256 colours, so that the game keeps it in 8 bits a pixel.
 bool SavePng(QImage img, const QString &path);
 
 }  // namespace ztx::assetgen

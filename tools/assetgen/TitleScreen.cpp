@@ -14,6 +14,7 @@ namespace ztx::assetgen {
 namespace {
 
 const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kTaglineGreen = qRgb(40, 220, 60);
 
 // ---- the name -------------------------------------------------------------
 
@@ -195,7 +196,7 @@ void DrawTagline(QImage &img) {
     const int left = kGlintWordLeft - TextWidth(TaglineFont(), std::string(kTaglineBefore) + " ",
                                                 kTaglineScale);
     const std::string line = std::string(kTaglineBefore) + " " + kGlintWord + " " + kTaglineAfter;
-    DrawText(img, TaglineFont(), line, left, kTaglineTop, kTaglineScale, qRgb(40, 220, 60));
+    DrawText(img, TaglineFont(), line, left, kTaglineTop, kTaglineScale, kTaglineGreen);
 }
 
 }  // namespace
@@ -206,7 +207,9 @@ QImage MakeTitle() {
         DrawNameLine(img, kNameLines[i], kNameTop + static_cast<int>(i) * kNamePitch);
     DrawScene(img);
     DrawTagline(img);
-    return img;
+    // 256 colours: the game keeps the picture in 8 bits a pixel. The black and
+    // the tagline's green, which the glints copy, stay exact.
+    return Reduced(img, 256, {kBlack, kTaglineGreen});
 }
 
 QImage MakeGlint(const QImage &title, int n) {
