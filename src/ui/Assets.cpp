@@ -2,6 +2,7 @@
 #include "ui/Assets.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <algorithm>
 
 namespace ztx::ui {
@@ -9,7 +10,10 @@ namespace ztx::ui {
 QImage LoadPicture(const QString& name, std::optional<QRgb> transparentKey) {
     // The pictures are stored with palettes and kept as decoded, 8 bits a
     // pixel; the key colour becomes a clear entry of the palette.
-    QImage picture(QStringLiteral(":/assets/") + name);
+    // Named as PNG, not sniffed: sniffing loads every image format plugin.
+    QImageReader reader(QStringLiteral(":/assets/") + name, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = reader.read();
     if (!transparentKey) return picture;
     QList<QRgb> palette = picture.colorTable();
     std::replace(palette.begin(), palette.end(), *transparentKey, QRgb(0));

@@ -231,7 +231,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     // icon, and the sound output (opening it takes longer than drawing the
     // window), still before any input can start play.
     QTimer::singleShot(0, this, [this] {
-        setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(QStringLiteral("icon.png")))));
+        // A window icon is shown small; the installed icons carry the large sizes.
+        const QImage icon = LoadPicture(QStringLiteral("icon.png"));
+        setWindowIcon(QIcon(QPixmap::fromImage(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
         sound_.Open();
     });
 }

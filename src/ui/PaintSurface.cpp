@@ -17,7 +17,8 @@ QPoint PixelOf(const QMouseEvent* event) {
 }  // namespace
 
 PaintSurface::PaintSurface(const TileSheet& tiles, QSize size, QWidget* parent)
-    : QWidget(parent), tiles_(tiles), image_(size, QImage::Format_RGB32) {
+    // Two bytes a pixel hold every tile colour exactly: each channel is 0, 222 or 255.
+    : QWidget(parent), tiles_(tiles), image_(size, QImage::Format_RGB555) {
     image_.fill(Qt::black);
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
