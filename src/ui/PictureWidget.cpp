@@ -13,16 +13,17 @@ PictureWidget::PictureWidget(std::function<QImage()> loadPicture, Fit fit, QWidg
     : QWidget(parent), loadPicture_(std::move(loadPicture)), fit_(fit) {}
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-    if (loadPicture_) {
-        picture_ = loadPicture_();
-        loadPicture_ = nullptr;
-    }
+    if (picture_.isNull() && loadPicture_) picture_ = loadPicture_();
     QPainter painter(this);
     if (fit_ == Fit::Stretched) {
         painter.drawImage(rect(), picture_);
     } else {
         painter.drawImage(QPoint(0, 0), picture_);
     }
+}
+
+void PictureWidget::hideEvent(QHideEvent*) {
+    if (loadPicture_) picture_ = QImage();
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

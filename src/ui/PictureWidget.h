@@ -14,7 +14,8 @@ public:
     enum class Fit { Unscaled, Stretched };
 
     PictureWidget(QImage picture, Fit fit, QWidget* parent);
-    // Decodes the picture when it is first drawn, for one not shown at start.
+    // Decodes the picture when it is drawn and lets it go while hidden: for
+    // pictures of a panel that is not always shown.
     PictureWidget(std::function<QImage()> loadPicture, Fit fit, QWidget* parent);
 
     // Runs on a click: a left press and its release over the picture.
@@ -22,6 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -13,7 +13,7 @@ namespace ztx::ui {
 PlayPanel::PlayPanel(QWidget* parent) : QWidget(parent) {
     SetBackground(this, Qt::black);
     // Created bottom to top: later siblings lie over earlier ones.
-    // The game starts on the title screen: these are decoded when play first shows them.
+    // Decoded when play shows them and let go while the title screen is up.
     auto* header = new PictureWidget([] { return LoadPicture(QStringLiteral("header.png"), kBlack); },
                                      PictureWidget::Fit::Stretched, this);
     header->setGeometry(8, 4, 517, 85);

@@ -17,7 +17,9 @@ constexpr QRect kGlintRect(284, 363, 122, 29);
 
 TitlePanel::TitlePanel(QWidget* parent) : QWidget(parent) {
     SetBackground(this, Qt::black);
-    title_ = new PictureWidget(LoadPicture(QStringLiteral("title.png")), PictureWidget::Fit::Unscaled, this);
+    // Decoded when drawn, and let go while play hides the panel.
+    title_ = new PictureWidget([] { return LoadPicture(QStringLiteral("title.png")); }, PictureWidget::Fit::Unscaled,
+                               this);
     title_->setGeometry(QRect(kTitleAt, QSize(kTitleWidth, 0)));
     title_->onClick = [this] {
         if (onTitleClick) onTitleClick();
