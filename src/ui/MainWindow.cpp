@@ -232,8 +232,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     // window), still before any input can start play.
     QTimer::singleShot(0, this, [this] {
         // A window icon is shown small; the installed icons carry the large sizes.
+        // Pixel art: every fourth pixel, as the installed icons are scaled.
         const QImage icon = LoadPicture(QStringLiteral("icon.png"));
-        setWindowIcon(QIcon(QPixmap::fromImage(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+        setWindowIcon(QIcon(QPixmap::fromImage(icon.scaled(64, 64))));
         sound_.Open();
     });
 }
