@@ -140,12 +140,13 @@ std::map<QRgb, long long> Histogram(const QImage &img) {
     return counts;
 }
 
-// The picture with a palette of exactly its colours, in a fixed order. (Qt's
-// own conversion rounds the colours of a picture with alpha to a colour cube.)
-QImage Indexed(const QImage &img) {
+// The picture with a palette of exactly its colours, `counts`, in their fixed
+// order. (Qt's own conversion rounds the colours of a picture with alpha to a
+// colour cube.)
+QImage Indexed(const QImage &img, const std::map<QRgb, long long> &counts) {
     QList<QRgb> palette;
     std::map<QRgb, int> indexOf;
-    for (const auto &[colour, count] : Histogram(img)) {
+    for (const auto &[colour, count] : counts) {
         indexOf[colour] = static_cast<int>(palette.size());
         palette.push_back(colour);
     }
@@ -164,12 +165,13 @@ QImage Reduced(const QImage &img, int colours, const std::vector<QRgb> &exact) {
     std::vector<ColourBox> boxes(1);
     for (const auto &[colour, count] : counts)
         if (std::find(exact.begin(), exact.end(), colour) == exact.end()) boxes[0].push_back({colour, count});
+    std::vector<int> spreads = {WidestChannel(boxes[0]).second};
     while (static_cast<int>(boxes.size() + exact.size()) < colours) {
-        auto widest = std::max_element(boxes.begin(), boxes.end(), [](auto &a, auto &b) {
-            return WidestChannel(a).second < WidestChannel(b).second;
-        });
-        if (WidestChannel(*widest).second <= 0) break;
-        boxes.push_back(SplitOff(*widest));
+        const auto widest = std::max_element(spreads.begin(), spreads.end()) - spreads.begin();
+        if (spreads[widest] <= 0) break;
+        boxes.push_back(SplitOff(boxes[widest]));
+        spreads[widest] = WidestChannel(boxes[widest]).second;
+        spreads.push_back(WidestChannel(boxes.back()).second);
     }
     std::map<QRgb, QRgb> merged;
     for (const ColourBox &box : boxes)
@@ -185,7 +187,7 @@ bool SavePng(QImage img, const QString &path) {
     // The resolution would otherwise come from the screen the tool runs on.
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
-    if (Histogram(img).size() <= 256) img = Indexed(img);
+    if (const auto counts = Histogram(img); counts.size() <= 256) img = Indexed(img, counts);
     return img.save(path, "PNG");
 }
 
