@@ -26,6 +26,8 @@ QImage MakeCloseGlyph();
 QImage MakeMinimizeGlyph();
 QImage MakeAboutBall();
 QImage MakeIcon();
+// The glyphs of the window's captions and labels, as a strip of cells.
+QImage MakeTextFont();
 
 QByteArray MakeEnergyWave();
 QByteArray MakeDefaultWave();

@@ -21,6 +21,7 @@ struct PixelFont {
 const PixelFont &TitleFont();    // bold capitals of the game's name, 8 x 8
 const PixelFont &TaglineFont();  // small capitals, 5 x 6
 const PixelFont &CaptionFont();  // mixed case with descenders, 5 x 7 (+2)
+const PixelFont &UiTextFont();   // every printable character, 8 high (+2), for the window's text
 
 // Which pixels of a text are inked, one byte per pixel, each font pixel a
 // square of scale x scale.

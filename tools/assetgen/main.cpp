@@ -41,7 +41,7 @@ int main(int argc, char **argv) {
         {"glint4.png", MakeGlint(title, 4)}, {"header.png", MakeHeader()},
         {"frame.png", MakeFrame()},       {"close.png", MakeCloseGlyph()},
         {"minimize.png", MakeMinimizeGlyph()}, {"aboutball.png", MakeAboutBall()},
-        {"icon.png", MakeIcon()},
+        {"icon.png", MakeIcon()},         {"font.png", MakeTextFont()},
     };
     const std::vector<std::pair<const char *, QByteArray>> sounds = {
         {"Energy.wav", MakeEnergyWave()}, {"Default.wav", MakeDefaultWave()}};
