@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +18,8 @@
 #include "ui/PaintSurface.h"
 #include "ui/PictureWidget.h"
 #include "ui/PlayPanel.h"
+#include "ui/TextButton.h"
+#include "ui/TextLabel.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
 #include "ui/WindowDragger.h"
@@ -46,7 +47,6 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ApplicationTitle());
     setFixedSize(kClientSize);
-    setFont(UiFont(11));
     BuildWindowControls();
     BuildButtons();
     BuildMenus();
@@ -91,11 +91,9 @@ void MainWindow::BuildWindowControls() {
     minimize->setGeometry(509, 1, 15, 14);
     connect(minimize, &QAbstractButton::clicked, this, &QWidget::showMinimized);
 
-    auto* title = new QLabel(QStringLiteral("A Marvolo - 1989"), this);
+    // Doubled pixels make the bold, large line.
+    auto* title = new TextLabel(QStringLiteral("A Marvolo - 1989"), QColor(255, 255, 0), 2, this);
     title->setObjectName(QStringLiteral("Label1"));
-    title->setTextFormat(Qt::PlainText);
-    title->setFont(UiFont(16, true));
-    SetTextColour(title, QColor(255, 255, 0));
     title->move(20, 468);
     title->adjustSize();
 
@@ -123,7 +121,7 @@ void MainWindow::BuildWindowControls() {
 }
 
 QPushButton* MainWindow::AddButton(const char* name, const QString& caption, const QRect& geometry) {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new TextButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     // Enter presses the focused button, as Space does.

@@ -1,11 +1,10 @@
 // The play panel: pictures, board, palette and status labels.
 #include "ui/PlayPanel.h"
 
-#include <QLabel>
-
 #include "board/CellCodes.h"
 #include "ui/PaintSurface.h"
 #include "ui/PictureWidget.h"
+#include "ui/TextLabel.h"
 #include "ui/UiStyle.h"
 
 namespace ztx::ui {
@@ -30,12 +29,10 @@ PlayPanel::PlayPanel(QWidget* parent) : QWidget(parent) {
     labels_[static_cast<int>(LabelId::Score)] = MakeLabel(QStringLiteral("00000"), QRect(24, 28, 69, 24));
 }
 
-QLabel* PlayPanel::MakeLabel(const QString& text, const QRect& geometry) {
-    auto* label = new QLabel(text, this);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(UiFont(19, true));
-    SetTextColour(label, Qt::white);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+TextLabel* PlayPanel::MakeLabel(const QString& text, const QRect& geometry) {
+    // White on the panel's black, in doubled pixels for a bold, large line.
+    auto* label = new TextLabel(text, Qt::white, 2, this);
+    SetBackground(label, Qt::black);
     label->setGeometry(geometry);
     return label;
 }

@@ -9,11 +9,10 @@
 #include "ui/Assets.h"
 #include "ui/TileSheet.h"
 
-class QLabel;
-
 namespace ztx::ui {
 
 class PaintSurface;
+class TextLabel;
 
 class PlayPanel : public QWidget {
     Q_OBJECT
@@ -22,15 +21,15 @@ public:
 
     PaintSurface& Board() const { return *board_; }
     PaintSurface& Palette() const { return *palette_; }
-    QLabel& Label(LabelId label) const { return *labels_[static_cast<int>(label)]; }
+    TextLabel& Label(LabelId label) const { return *labels_[static_cast<int>(label)]; }
 
 private:
-    QLabel* MakeLabel(const QString& text, const QRect& geometry);
+    TextLabel* MakeLabel(const QString& text, const QRect& geometry);
 
     TileSheet tiles_{LoadPicture(QStringLiteral("tiles.png"))};
     PaintSurface* board_;
     PaintSurface* palette_;
-    std::array<QLabel*, 4> labels_{};  // in LabelId order
+    std::array<TextLabel*, 4> labels_{};  // in LabelId order
 };
 
 }  // namespace ztx::ui

@@ -1,7 +1,6 @@
 // The platform interface carried out with the Qt widgets of the main window.
 #include "ui/QtPlatform.h"
 
-#include <QLabel>
 #include <QWidget>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "ui/PaintSurface.h"
 #include "ui/PlayPanel.h"
 #include "ui/SoundAdapter.h"
+#include "ui/TextLabel.h"
 #include "ui/TitlePanel.h"
 #include "ui/WindowShape.h"
 

@@ -1,7 +1,6 @@
 // The board and the palette as the player sees them, the play's message
 // boxes, the error box and the designer's file dialogs, read from real widgets.
 #include <QFileDialog>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,6 +11,7 @@
 #include "ui/PaceTimer.h"
 #include "ui/PaintSurface.h"
 #include "ui/PlayPanel.h"
+#include "ui/TextLabel.h"
 
 using namespace ztx;
 using namespace ztx::ui;

@@ -2,7 +2,6 @@
 // title screen's reveal and glints, the popup menus and dragging.
 #include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "ui/PaceTimer.h"
 #include "ui/PictureWidget.h"
 #include "ui/PlayPanel.h"
+#include "ui/TextLabel.h"
 #include "ui/TitlePanel.h"
 #include "ui/WindowShape.h"
 
@@ -92,11 +92,11 @@ private Q_SLOTS:
             QVERIFY2(control, name);
             QCOMPARE(control->geometry(), geometry);
         }
-        auto* title = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* title = window.findChild<TextLabel*>(QStringLiteral("Label1"));
         QCOMPARE(title->text(), QStringLiteral("A Marvolo - 1989"));
         QCOMPARE(title->pos(), QPoint(20, 468));
-        QCOMPARE(title->font().pixelSize(), 16);
-        QVERIFY(title->font().bold());
+        // Sized to its text in doubled pixels.
+        QCOMPARE(title->size(), QSize(BitmapFont(Qt::yellow).TextWidth(title->text()) * 2, 20));
         QVERIFY(window.titlePanel().isVisibleTo(&window));
         QVERIFY(!window.playPanel().isVisibleTo(&window));
     }
@@ -234,7 +234,7 @@ private Q_SLOTS:
         send(wood, QEvent::MouseMove, pressed, QPoint(300, 300), Qt::NoButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
 
-        auto* title = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* title = window.findChild<TextLabel*>(QStringLiteral("Label1"));
         send(title, QEvent::MouseButtonPress, QPoint(3, 3), QPoint(165, 591), Qt::LeftButton);
         send(title, QEvent::MouseMove, QPoint(3, 3), QPoint(200, 600), Qt::LeftButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
