@@ -72,7 +72,10 @@ AboutBox& MainWindow::aboutBox() {
     return *about_;
 }
 
-void MainWindow::Run(const std::function<void()>& handler) { RunHandler(*game_, handler); }
+void MainWindow::Run(const std::function<void()>& handler) {
+    RunHandler(*game_, handler);
+    playPanel_->Present();
+}
 
 void MainWindow::BuildWindowControls() {
     // Created bottom to top: later siblings lie over earlier ones.

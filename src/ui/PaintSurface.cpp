@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace ztx::ui {
 
@@ -29,7 +30,7 @@ void PaintSurface::FillRect(int left, int top, int right, int bottom) {
     if (area.isEmpty()) return;
     QPainter painter(&image_);
     painter.fillRect(area, Qt::black);
-    update(area);
+    drawn_ += area;
 }
 
 void PaintSurface::DrawTile(int x, int y, int tile) {
@@ -37,7 +38,12 @@ void PaintSurface::DrawTile(int x, int y, int tile) {
     if (area.isEmpty()) return;
     QPainter painter(&image_);
     tiles_.Draw(painter, x, y, tile);
-    update(area);
+    drawn_ += area;
+}
+
+void PaintSurface::Present() {
+    if (drawn_.isEmpty()) return;
+    repaint(std::exchange(drawn_, QRegion()));
 }
 
 void PaintSurface::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -19,6 +20,10 @@ public:
     void FillRect(int left, int top, int right, int bottom);
     // Draws a tile with its transparent pixels left alone, clipped.
     void DrawTile(int x, int y, int tile);
+    // Puts what was drawn since the last time on the screen at once. Drawing
+    // only collects the changes: a scheduled repaint would wake the event
+    // loop a second time for every ball step.
+    void Present();
 
     // Mouse events in the area's own pixels; moves and the release keep coming
     // from a press until it ends, even outside the area.
@@ -35,6 +40,7 @@ protected:
 private:
     const TileSheet& tiles_;
     QImage image_;
+    QRegion drawn_;  // changed since the last Present
 };
 
 }  // namespace ztx::ui

@@ -29,6 +29,11 @@ PlayPanel::PlayPanel(QWidget* parent) : QWidget(parent) {
     labels_[static_cast<int>(LabelId::Score)] = MakeLabel(QStringLiteral("00000"), QRect(24, 28, 69, 24));
 }
 
+void PlayPanel::Present() const {
+    board_->Present();
+    palette_->Present();
+}
+
 TextLabel* PlayPanel::MakeLabel(const QString& text, const QRect& geometry) {
     // White on the panel's black, in doubled pixels for a bold, large line.
     auto* label = new TextLabel(text, Qt::white, 2, this);

@@ -22,6 +22,8 @@ public:
     PaintSurface& Board() const { return *board_; }
     PaintSurface& Palette() const { return *palette_; }
     TextLabel& Label(LabelId label) const { return *labels_[static_cast<int>(label)]; }
+    // Shows what the game drew on the board and the palette.
+    void Present() const;
 
 private:
     TextLabel* MakeLabel(const QString& text, const QRect& geometry);

@@ -50,20 +50,31 @@ void QtPlatform::SetTitleHeight(int rows) { parts_.title.SetTitleHeight(rows); }
 
 void QtPlatform::ShowGlint(int glint) { parts_.title.ShowGlint(glint); }
 
-void QtPlatform::ShowMessage(const std::string& text) { ShowMessageBox(&parts_.window, ApplicationTitle(), FromStd(text)); }
+// A box or dialog holds up the handler that opens it: what the handler drew
+// so far is put on the screen first.
+void QtPlatform::ShowMessage(const std::string& text) {
+    parts_.play.Present();
+    ShowMessageBox(&parts_.window, ApplicationTitle(), FromStd(text));
+}
 
 void QtPlatform::ShowMessage(const std::string& caption, const std::string& text) {
+    parts_.play.Present();
     ShowMessageBox(&parts_.window, FromStd(caption), FromStd(text));
 }
 
-void QtPlatform::ShowError(const std::string& text) { ShowErrorBox(&parts_.window, FromStd(text)); }
+void QtPlatform::ShowError(const std::string& text) {
+    parts_.play.Present();
+    ShowErrorBox(&parts_.window, FromStd(text));
+}
 
 std::optional<std::string> QtPlatform::AskOpenPath(const FileDialogRequest& request) {
+    parts_.play.Present();
     BallHold hold(Timer(TimerId::MoveBall));
     return AskFilePath(&parts_.window, FileDialogKind::Open, request);
 }
 
 std::optional<std::string> QtPlatform::AskSavePath(const FileDialogRequest& request) {
+    parts_.play.Present();
     BallHold hold(Timer(TimerId::MoveBall));
     return AskFilePath(&parts_.window, FileDialogKind::Save, request);
 }

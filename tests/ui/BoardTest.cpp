@@ -1,6 +1,8 @@
 // The board and the palette as the player sees them, the play's message
 // boxes, the error box and the designer's file dialogs, read from real widgets.
+#include <QBackingStore>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -51,6 +53,14 @@ int CountPixels(const QImage& image, QRgb colour, QRect* bounds = nullptr) {
     return count;
 }
 
+// What the window shows of a widget: its pixels in the window's backing store.
+QImage OnScreen(QWidget& widget) {
+    const auto* shown = dynamic_cast<QImage*>(widget.window()->backingStore()->paintDevice());
+    if (!shown) return {};
+    const QRect area(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+    return shown->copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
 // Ball ticks as the ball timer runs them, failures going to the error box.
 void Ticks(MainWindow& window, int count) {
     for (int i = 0; i < count; ++i) window.Run([&] { window.game().MoveBallTimerTimer(); });
@@ -61,6 +71,34 @@ void Ticks(MainWindow& window, int count) {
 class BoardTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // What a handler draws is on the screen when it ends, and before any box
+    // it opens, so a box never stands over a board it has not seen.
+    void drawingReachesTheScreenByTheEndOfEachHandler() {
+        StartFolder folder;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Game& game = window.game();
+        window.Run([&] { game.platform().ShowPanel(PanelId::Play); });
+        PaintSurface& board = window.playPanel().Board();
+
+        window.Run([&] { game.DrawCell(5, 5, 21); });
+        QCOMPARE(OnScreen(board), Grab(board));
+
+        QImage shownWithBox;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shownWithBox = OnScreen(board);
+            box->button(QMessageBox::Ok)->click();
+        });
+        window.Run([&] {
+            game.DrawCell(7, 5, 21);
+            game.platform().ShowMessage("Screen Complete");
+        });
+        QCOMPARE(shownWithBox, Grab(board));
+    }
+
     // Each tile keeps its transparent pixels: wall piece 15 shows black in its
     // four corners, a deflector over a pill leaves the pill around its bar,
     // and cells of the margin never show.
