@@ -7,7 +7,7 @@ namespace ztx::ui {
 
 QFont UiFont(int pixelHeight, bool bold) {
     QFont font;
-    // Narrow grotesques first: the buttons were laid out for a narrow face.
+    // Narrow grotesques first: the About box and menus were laid out for a narrow face.
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);

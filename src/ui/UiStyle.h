@@ -1,5 +1,6 @@
-// The window's shared look: a plain sans-serif at exact pixel heights and the
-// black of the panels.
+// The shared look of the menus and boxes: a plain sans-serif at exact pixel
+// heights; and the black of the panels. The window's own captions and labels
+// use its bitmap font instead.
 #pragma once
 
 #include <QColor>
