@@ -5,6 +5,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PaintSurface.h"
 #include "ui/PlayPanel.h"
+#include "ui/TextLabel.h"
 #include "ui/TitlePanel.h"
 
 using namespace ztx;
@@ -51,6 +52,28 @@ private Q_SLOTS:
         for (int i = 0; i < 38; ++i) game.LoadingTimerTimer();
         const QImage title = window.titlePanel().grab().toImage();
         QVERIFY(ShowsDoubled(title, LoadPicture(QStringLiteral("title.png")).copy(0, 0, 510, 380), QPoint(16, 4)));
+    }
+
+    // The bitmap text stays two colours, each of its pixels a sharp block.
+    void textStaysCrisp() {
+        StartFolder folder;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TextLabel& clock = window.playPanel().Label(LabelId::Timer);
+        clock.setText(QStringLiteral("1234"));
+        const QImage shown = clock.grab().toImage();
+        QCOMPARE(shown.size(), clock.size() * 2);
+        int white = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y) | 0xff000000;
+                QVERIFY(p == 0xffffffff || p == 0xff000000);
+                white += p == 0xffffffff;
+            }
+        }
+        QVERIFY(white > 0);
+        QCOMPARE(white % 16, 0);  // each font pixel: 2 x 2 of the label, 4 x 4 on the screen
     }
 };
 
