@@ -11,16 +11,14 @@ namespace {
 
 constexpr QRgb kStripInk = qRgb(255, 255, 255);
 
-// The strip is read once; each colour of the font shares its pixels.
-const QImage& Strip() {
-    static const QImage strip = LoadPicture(QStringLiteral("font.png"));
-    return strip;
-}
-
 }  // namespace
 
-BitmapFont::BitmapFont(QColor ink) : ink_(ink) {
-    const QImage& strip = Strip();
+const BitmapFont& BitmapFont::Parsed() {
+    static const BitmapFont parsed(LoadPicture(QStringLiteral("font.png")));
+    return parsed;
+}
+
+BitmapFont::BitmapFont(const QImage& strip) : ink_(kStripInk) {
     if (strip.format() != QImage::Format_Indexed8 || strip.height() < 2) return;
     // Row 0 marks where each character's cell starts.
     const QRgb mark = strip.pixel(0, 0);
@@ -35,11 +33,16 @@ BitmapFont::BitmapFont(QColor ink) : ink_(ink) {
         const int right = i + 1 < cells_.size() ? cells_[i + 1].left : strip.width();
         cells_[i].width = right - cells_[i].left;
     }
-    QImage glyphs = strip.copy(0, 1, strip.width(), strip.height() - 1);
-    QList<QRgb> colours = glyphs.colorTable();
+    glyphs_ = strip.copy(0, 1, strip.width(), strip.height() - 1);
+}
+
+// Each colour shares the parsed cells and differs only in its glyphs' palette.
+BitmapFont::BitmapFont(QColor ink) : BitmapFont(Parsed()) {
+    ink_ = ink;
+    if (glyphs_.isNull()) return;
+    QList<QRgb> colours = glyphs_.colorTable();
     for (QRgb& colour : colours) colour = colour == kStripInk ? ink.rgba() : QRgb(0);
-    glyphs.setColorTable(colours);
-    glyphs_ = glyphs;
+    glyphs_.setColorTable(colours);
 }
 
 const BitmapFont::Cell& BitmapFont::CellOf(QChar c) const {

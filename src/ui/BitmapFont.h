@@ -39,6 +39,10 @@ private:
         int width = 0;
     };
 
+    // The strip read and split into cells once, its ink still white.
+    static const BitmapFont& Parsed();
+    explicit BitmapFont(const QImage& strip);
+
     const Cell& CellOf(QChar c) const;
     template <typename Visit>
     int Layout(QStringView caption, Visit visit) const;

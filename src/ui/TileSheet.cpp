@@ -1,3 +1,4 @@
+// Draws single tiles out of the tile sheet.
 #include "ui/TileSheet.h"
 
 #include <QPainter>

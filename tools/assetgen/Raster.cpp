@@ -174,8 +174,10 @@ QImage Reduced(const QImage &img, int colours, const std::vector<QRgb> &exact) {
         spreads.push_back(WidestChannel(boxes.back()).second);
     }
     std::map<QRgb, QRgb> merged;
-    for (const ColourBox &box : boxes)
-        for (const ColourCount &c : box) merged[c.colour] = Mean(box);
+    for (const ColourBox &box : boxes) {
+        const QRgb mean = Mean(box);
+        for (const ColourCount &c : box) merged[c.colour] = mean;
+    }
     QImage out = img.copy();
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
