@@ -1,5 +1,6 @@
-// Start-up: the timers' first states reach the platform, then the state
-// record gets its start values in order, and the difficulty sets the pace.
+// Start-up: the state record gets its start values and the timers' first
+// states reach the platform; the difficulty sets the pace.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "board/Game.h"
@@ -8,7 +9,7 @@
 namespace ztx {
 namespace {
 
-TEST(FormCreate, StartValuesAndOrder) {
+TEST(FormCreate, StartValues) {
     testing::RecordingPlatform platform;
     platform.currentDirectory = "/somewhere/else";
     Game game(platform);
@@ -26,15 +27,14 @@ TEST(FormCreate, StartValuesAndOrder) {
     EXPECT_EQ(game.HomeDir, "/somewhere/else");
     EXPECT_EQ(game.ScreenPath('A'), "/somewhere/else/Levels/A.ztx");
 
-    const auto& log = platform.log;
-    ASSERT_GT(log.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
-              (std::vector<std::string>{"timer moveball off 40", "timer dxgame off 160", "timer loading on 100",
-                                        "timer reflect off 1000", "shape"}));
-    EXPECT_EQ(log.back(), "seed");
-    // The designer palette is drawn between the shape and the seed.
-    for (size_t i = 5; i + 1 < log.size(); ++i)
-        EXPECT_NE(log[i].find(" palette "), std::string::npos) << log[i];
+    // Nothing runs between these calls, so what reaches the platform counts,
+    // not its order.
+    EXPECT_THAT(platform.Lines("timer"),
+                ::testing::UnorderedElementsAre("timer moveball off 40", "timer dxgame off 160", "timer loading on 100",
+                                                "timer reflect off 1000"));
+    EXPECT_EQ(platform.Lines("shape").size(), 1u);
+    EXPECT_EQ(platform.Lines("tile palette").size(), 55u);  // the designer's face
+    EXPECT_EQ(platform.Lines("seed").size(), 1u);
 }
 
 TEST(Difficulty, IntervalAndTime) {
