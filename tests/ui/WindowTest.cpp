@@ -81,18 +81,18 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(584, 552));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
         const std::pair<const char*, QRect> places[] = {
-            {"Image1", {-5, -5, 593, 564}},          {"SpeedButton1", {525, 1, 15, 14}},
-            {"SpeedButton2", {509, 1, 15, 14}},      {"Panel1", {28, 32, 525, 410}},
-            {"Panel2", {24, 36, 533, 409}},          {"cmdPlayGame", {20, 496, 73, 21}},
-            {"cmdStartScreen", {96, 496, 81, 21}},   {"cmdDiffLevel", {180, 496, 89, 21}},
-            {"cmdScreenDesigner", {272, 496, 101, 21}}, {"cmdAbout", {376, 496, 73, 21}},
+            {"cabinet", {-5, -5, 593, 564}},          {"closeButton", {525, 1, 15, 14}},
+            {"minimizeButton", {509, 1, 15, 14}},      {"playPanel", {28, 32, 525, 410}},
+            {"titlePanel", {24, 36, 533, 409}},          {"playButton", {20, 496, 73, 21}},
+            {"startScreenButton", {96, 496, 81, 21}},   {"difficultyButton", {180, 496, 89, 21}},
+            {"designerButton", {272, 496, 101, 21}}, {"aboutButton", {376, 496, 73, 21}},
         };
         for (const auto& [name, geometry] : places) {
             auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY2(control, name);
             QCOMPARE(control->geometry(), geometry);
         }
-        auto* title = window.findChild<TextLabel*>(QStringLiteral("Label1"));
+        auto* title = window.findChild<TextLabel*>(QStringLiteral("signature"));
         QCOMPARE(title->text(), QStringLiteral("A Marvolo - 1989"));
         QCOMPARE(title->pos(), QPoint(20, 468));
         // Sized to its text in doubled pixels.
@@ -109,9 +109,9 @@ private Q_SLOTS:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QPushButton* play = Button(window, "cmdPlayGame");
+        QPushButton* play = Button(window, "playButton");
         QCOMPARE(QApplication::focusWidget(), play);
-        const char* order[] = {"cmdStartScreen", "cmdDiffLevel", "cmdScreenDesigner", "cmdAbout", "cmdPlayGame"};
+        const char* order[] = {"startScreenButton", "difficultyButton", "designerButton", "aboutButton", "playButton"};
         QWidget* at = play;
         for (const char* next : order) {
             at = at->nextInFocusChain();
@@ -138,16 +138,16 @@ private Q_SLOTS:
         Game& game = window.game();
         TitlePanel& panel = window.titlePanel();
         const QImage title = LoadPicture(QStringLiteral("title.png"));
-        for (int i = 0; i < 5; ++i) game.LoadingTimerTimer();
+        for (int i = 0; i < 5; ++i) game.OnTitleRevealTick();
         QImage shown = Grab(panel);
         QVERIFY(ShowsPicture(shown, title, QPoint(16, 4), 50));
         for (int x = 16; x < 526; ++x) QCOMPARE(shown.pixel(x, 54) | 0xff000000, 0xff000000u);
         QCOMPARE(panel.TitlePicture()->height(), 50);
 
-        for (int i = 5; i < 38; ++i) game.LoadingTimerTimer();
+        for (int i = 5; i < 38; ++i) game.OnTitleRevealTick();
         QCOMPARE(panel.TitlePicture()->height(), 380);
-        QVERIFY(!window.timer(TimerId::Loading).Enabled());
-        QVERIFY(window.timer(TimerId::Reflect).Enabled());
+        QVERIFY(!window.timer(TimerId::TitleReveal).Enabled());
+        QVERIFY(window.timer(TimerId::Glint).Enabled());
         QVERIFY(ShowsPicture(Grab(panel), title, QPoint(16, 4), 380));
 
         QTest::mouseClick(panel.TitlePicture(), Qt::LeftButton, {}, QPoint(100, 100));
@@ -160,9 +160,9 @@ private Q_SLOTS:
         StartFolder folder;
         MainWindow window;
         Game& game = window.game();
-        for (int i = 0; i < 38; ++i) game.LoadingTimerTimer();
+        for (int i = 0; i < 38; ++i) game.OnTitleRevealTick();
         for (const int glint : {1, 3, 2, 4, 0, 1}) {
-            game.ReflectTimerTimer();
+            game.OnGlintTick();
             const QImage shown = Grab(window.titlePanel());
             for (int g = 1; g <= 4; ++g) QCOMPARE(window.titlePanel().Glint(g)->isVisibleTo(&window), g == glint);
             if (glint == 0) continue;
@@ -179,36 +179,36 @@ private Q_SLOTS:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Button(window, "cmdPlayGame")->click();
-        QPushButton* start = Button(window, "cmdStartScreen");
+        Button(window, "playButton")->click();
+        QPushButton* start = Button(window, "startScreenButton");
         QPoint openedAt;
         bool ballHeld = false;
         QTimer::singleShot(50, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             openedAt = menu->pos();
-            ballHeld = !window.timer(TimerId::MoveBall).Running() && window.timer(TimerId::DXGame).Running();
+            ballHeld = !window.timer(TimerId::Ball).Running() && window.timer(TimerId::Clock).Running();
             menu->setActiveAction(menu->actions().at(2));
             QTest::keyClick(menu, Qt::Key_Return);
         });
         start->click();
         QCOMPARE(openedAt, start->mapToGlobal(QPoint(start->width(), 0)));
         QVERIFY(ballHeld);
-        QVERIFY(window.timer(TimerId::MoveBall).Running());
+        QVERIFY(window.timer(TimerId::Ball).Running());
         QCOMPARE(window.game().StartLetter, 'K');
-        auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuStartScreen"));
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("startScreenMenu"));
         QStringList checked;
         for (QAction* item : menu->actions()) {
             if (item->isChecked()) checked << item->text();
         }
         QCOMPARE(checked, QStringList{QStringLiteral("K")});
 
-        auto* designer = window.findChild<QMenu*>(QStringLiteral("mnuDesigner"));
+        auto* designer = window.findChild<QMenu*>(QStringLiteral("designerMenu"));
         QStringList items;
         for (QAction* item : designer->actions()) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         QCOMPARE(items, (QStringList{"&Start Designer", "-", "&Open Level", "&Save Level", "-", "&Start Current Level",
                                      "&Stop Current Level", "-", "&Clear Screen"}));
-        auto* levels = window.findChild<QMenu*>(QStringLiteral("mnuDiffLevel"));
+        auto* levels = window.findChild<QMenu*>(QStringLiteral("difficultyMenu"));
         QCOMPARE(levels->actions().at(0)->text(), QStringLiteral("&Easy"));
         QVERIFY(levels->actions().at(0)->isChecked());
     }
@@ -221,7 +221,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.move(100, 100);
-        auto* wood = window.findChild<QWidget*>(QStringLiteral("Image1"));
+        auto* wood = window.findChild<QWidget*>(QStringLiteral("cabinet"));
         auto send = [](QWidget* to, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButtons held) {
             QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
             QApplication::sendEvent(to, &event);
@@ -234,7 +234,7 @@ private Q_SLOTS:
         send(wood, QEvent::MouseMove, pressed, QPoint(300, 300), Qt::NoButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
 
-        auto* title = window.findChild<TextLabel*>(QStringLiteral("Label1"));
+        auto* title = window.findChild<TextLabel*>(QStringLiteral("signature"));
         send(title, QEvent::MouseButtonPress, QPoint(3, 3), QPoint(165, 591), Qt::LeftButton);
         send(title, QEvent::MouseMove, QPoint(3, 3), QPoint(200, 600), Qt::LeftButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
@@ -248,22 +248,22 @@ private Q_SLOTS:
         folder.WriteScreen('A', {{{9, 9}, 21}});
         MainWindow window;
         window.show();
-        Button(window, "cmdPlayGame")->click();
+        Button(window, "playButton")->click();
         AboutBox& about = window.aboutBox();
         QPoint firstAt;
         bool stayedOpen = false;
         bool gameGoesOn = false;
         QTimer::singleShot(50, [&] {
             QCOMPARE(QApplication::activeModalWidget(), &about);
-            gameGoesOn = window.timer(TimerId::MoveBall).Running() && window.timer(TimerId::DXGame).Running();
+            gameGoesOn = window.timer(TimerId::Ball).Running() && window.timer(TimerId::Clock).Running();
             firstAt = about.pos();
-            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("okButton"));
             QTest::keyClick(&about, Qt::Key_Escape);
             stayedOpen = about.isVisible();
             about.move(10, 20);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        Button(window, "cmdAbout")->click();
+        Button(window, "aboutButton")->click();
         QVERIFY(gameGoesOn);
         QVERIFY(stayedOpen);
         QVERIFY(!about.isVisible());
@@ -272,7 +272,7 @@ private Q_SLOTS:
             firstAt = about.pos();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         });
-        Button(window, "cmdAbout")->click();
+        Button(window, "aboutButton")->click();
         QCOMPARE(firstAt, QPoint(10, 20));
     }
 
@@ -281,7 +281,7 @@ private Q_SLOTS:
     void theGlyphButtonsFrameOnlyWhenTouched() {
         StartFolder folder;
         MainWindow window;
-        auto* close = window.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
+        auto* close = window.findChild<QAbstractButton*>(QStringLiteral("closeButton"));
         const QRgb light = qRgb(255, 255, 255), dark = qRgb(128, 128, 128);
         auto corners = [&] {
             const QImage image = Grab(*close);

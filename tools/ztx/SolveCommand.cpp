@@ -24,7 +24,7 @@ struct SolveOptions {
     std::vector<std::string> files;
     std::uint32_t firstSeed = 0;
     std::uint32_t seeds = 100;
-    Difficulty level = Difficulty::Easy;
+    Difficulty difficulty = Difficulty::Easy;
     bool plan = false;
 };
 
@@ -67,7 +67,7 @@ std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& pro
             options.firstSeed = *number;
             options.seeds = 1;
         } else if (arg == "--difficulty" && kLevels.count(value)) {
-            options.level = kLevels.at(value);
+            options.difficulty = kLevels.at(value);
         } else {
             problem = "bad option " + arg + " " + value;
             return std::nullopt;
@@ -165,7 +165,7 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
         return false;
     }
     const ScreenHome where{fs::path(file)};
-    solve::SolveSetup setup{where.home(), where.letter(), options.level, options.plan};
+    solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.plan};
     std::cout << file << '\n';
     Tally tally;
     std::optional<solve::SeedResult> sameForAll;

@@ -65,7 +65,7 @@ public:
     Search(const Playthrough& root, int coolDown, const WayToPills& way, const PlanLimits& limits)
         : root_(root, Chance::Planning), coolDown_(coolDown), limits_(limits),
           way_(way),
-          cellMs_(4.0 * root_.game().TimerInterval(TimerId::MoveBall)),
+          cellMs_(4.0 * root_.game().TimerInterval(TimerId::Ball)),
           startTime_(root_.Now()) {}
 
     Plan Run() {
@@ -103,7 +103,7 @@ private:
             }
             play.Place(p.col, p.row, p.item);
             const int expected = p.item == ccEraser ? ccEmpty : p.item;
-            if (play.game().grdMap.Code(p.col, p.row) != expected) return false;
+            if (play.game().Cells.Code(p.col, p.row) != expected) return false;
         }
         return true;
     }
@@ -113,7 +113,7 @@ private:
         const Game& g = play.game();
         const int pills = g.PillsTaken;
         trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
-        trace.start = g.grdMap;
+        trace.start = g.Cells;
         for (int i = 0; i < limits_.horizon; ++i) {
             trace.end = play.NextCell();
             if (trace.end == Outcome::Finished) trace.pillTaken = true;
@@ -295,7 +295,7 @@ const WayToPills& WayCache::For(const Grid& grid) {
 }
 
 Plan PlanAhead(const Playthrough& now, int coolDown, WayCache& ways, const PlanLimits& limits) {
-    return Search(now, coolDown, ways.For(now.game().grdMap), limits).Run();
+    return Search(now, coolDown, ways.For(now.game().Cells), limits).Run();
 }
 
 }  // namespace ztx::solve

@@ -15,8 +15,8 @@ namespace {
 // With no way to a pill in sight, the ball runs this far before the next look.
 constexpr int kIdleCells = 3;
 
-const char* LevelName(Difficulty level) {
-    switch (level) {
+const char* DifficultyName(Difficulty difficulty) {
+    switch (difficulty) {
         case Difficulty::Easy: return "easy";
         case Difficulty::Moderate: return "moderate";
         case Difficulty::Hard: return "hard";
@@ -25,7 +25,7 @@ const char* LevelName(Difficulty level) {
 }
 
 bool Placeable(const Game& game, const PlannedPlacement& p) {
-    const int code = game.grdMap.Code(p.col, p.row);
+    const int code = game.Cells.Code(p.col, p.row);
     if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return false;
     return p.item == ccEraser ? code != ccEmpty : code != p.item;
 }
@@ -37,7 +37,7 @@ public:
 
     void Start(const SolveSetup& setup) {
         if (!enabled_) return;
-        out_ << "startscreen " << setup.letter << "\ndifficulty " << LevelName(setup.level) << "\nplay\n";
+        out_ << "startscreen " << setup.letter << "\ndifficulty " << DifficultyName(setup.difficulty) << "\nplay\n";
     }
     void Place(std::int64_t now, const PlannedPlacement& p) {
         if (!enabled_) return;
@@ -71,7 +71,7 @@ public:
         : play_(setup.home, Chance::Real), script_(setup.writeScript) {
         play_.platform().SetSeed(seed);
         script_.Start(setup);
-        play_.Start(setup.letter, setup.level);
+        play_.Start(setup.letter, setup.difficulty);
     }
 
     SeedResult Play() {

@@ -12,7 +12,7 @@ namespace ztx::solve {
 struct SolveSetup {
     std::string home;  // HomeDir: the screen is its Levels/<letter>.ztx
     char letter = 'A';
-    Difficulty level = Difficulty::Easy;
+    Difficulty difficulty = Difficulty::Easy;
     bool writeScript = false;
 };
 

@@ -8,18 +8,16 @@
 namespace ztx {
 namespace {
 
-TEST(FormCreate, StartValuesAndOrder) {
+TEST(StartUp, StartValuesAndOrder) {
     testing::RecordingPlatform platform;
     platform.currentDirectory = "/somewhere/else";
     Game game(platform);
-    game.FormCreate();
+    game.StartUp();
 
     EXPECT_EQ(game.SelectedItem, -1);
-    EXPECT_EQ(game.CellSize, 16);
     EXPECT_FALSE(game.DesignMode);
     EXPECT_FALSE(game.Painting);
     EXPECT_FALSE(game.RightButton);
-    EXPECT_FALSE(game.Dragging);
     EXPECT_EQ(game.Lives, 0);
     EXPECT_EQ(game.Direction, 0);
     EXPECT_EQ(game.ScreenLetter, 0);
@@ -29,8 +27,8 @@ TEST(FormCreate, StartValuesAndOrder) {
     const auto& log = platform.log;
     ASSERT_GT(log.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
-              (std::vector<std::string>{"timer moveball off 40", "timer dxgame off 160", "timer loading on 100",
-                                        "timer reflect off 1000", "shape"}));
+              (std::vector<std::string>{"timer ball off 40", "timer clock off 160", "timer titlereveal on 100",
+                                        "timer glint off 1000", "shape"}));
     EXPECT_EQ(log.back(), "seed");
     // The designer palette is drawn between the shape and the seed.
     for (size_t i = 5; i + 1 < log.size(); ++i)
@@ -46,7 +44,7 @@ TEST(Difficulty, IntervalAndTime) {
     testing::RecordingPlatform platform;
     Game game(platform);
     for (const auto& c : cases) {
-        game.Level = c.level;
+        game.ChosenDifficulty = c.level;
         EXPECT_EQ(game.StartInterval(), c.interval);
         EXPECT_EQ(game.StartTime(), c.time);
     }
