@@ -21,7 +21,13 @@ struct Visit {
     int row;
     char direction;
     std::int64_t time;
+    int stepMs;  // the ball's step from here on: it starts into the next cell one step later
 };
+
+Visit VisitOf(Playthrough& play) {
+    const Game& g = play.game();
+    return {g.BallCol, g.BallRow, g.Direction, play.Now(), g.TimerInterval(TimerId::MoveBall)};
+}
 
 // Where one placement sequence leads when nothing more is placed.
 struct Trace {
@@ -62,8 +68,9 @@ constexpr int kPocketWatch = 16;
 
 class Search {
 public:
-    Search(const Playthrough& root, int coolDown, const WayToPills& way, const PlanLimits& limits)
-        : root_(root, Chance::Planning), coolDown_(coolDown), limits_(limits),
+    Search(const Playthrough& root, const PressWindow& window, const Pace& pace, const WayToPills& way,
+           const PlanLimits& limits)
+        : root_(root, Chance::Planning), window_(window), pace_(pace), limits_(limits),
           way_(way),
           cellMs_(4.0 * root_.game().TimerInterval(TimerId::MoveBall)),
           startTime_(root_.Now()) {}
@@ -112,17 +119,16 @@ private:
         Trace trace;
         const Game& g = play.game();
         const int pills = g.PillsTaken;
-        trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
+        trace.visits.push_back(VisitOf(play));
         trace.start = g.grdMap;
         for (int i = 0; i < limits_.horizon; ++i) {
             trace.end = play.NextCell();
             if (trace.end == Outcome::Finished) trace.pillTaken = true;
             if (trace.end != Outcome::Playing && trace.end != Outcome::Finished) {
-                if (trace.end == Outcome::RandomEvent)
-                    trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
+                if (trace.end == Outcome::RandomEvent) trace.visits.push_back(VisitOf(play));
                 return trace;
             }
-            trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
+            trace.visits.push_back(VisitOf(play));
             if (trace.pillTaken || g.PillsTaken != pills) {
                 trace.pillTaken = trace.end == Outcome::Finished || Survives(play);
                 if (!trace.pillTaken) trace.end = Outcome::BallLost;
@@ -159,12 +165,23 @@ private:
         open_.push(c);
     }
 
-    // The earliest cell count from which a press on (col, row) is allowed:
-    // after the cool-down, and never while the cell is within reach ahead.
-    std::optional<int> EarliestPress(const Trace& t, int first, int minIndex, int j, int col,
-                                     int row) const {
-        for (int i = std::max(minIndex, 0); i < j; ++i) {
+    // The first press a sequence ending in `node` may add: its visit index
+    // and its time.
+    PressWindow Window(int node, const Trace& t) const {
+        if (node < 0) return window_;
+        return {kCellsBetweenPlacements, t.visits[0].time + pace_.gapMs};
+    }
+
+    // The earliest cell count from which a press on (col, row), which the
+    // ball starts into at `entry`, is allowed: inside the window, at least
+    // the lead before the entry, and never while the cell is within reach
+    // ahead.
+    std::optional<int> EarliestPress(const Trace& t, int first, const PressWindow& window, int j, int col,
+                                     int row, std::int64_t entry) const {
+        for (int i = std::max(window.coolDown, 0); i < j; ++i) {
             const Visit& v = t.visits[i];
+            if (v.time < window.notBefore) continue;
+            if (entry - v.time < pace_.leadMs) return std::nullopt;
             const Step s = StepOf(v.direction);
             bool tooNear = false;
             for (int m = 0; m < kNearestCellAhead && !tooNear; ++m)
@@ -200,35 +217,37 @@ private:
 
     // Every placement on the way the sequence leaves the ball, and beside it.
     void OfferTurns(int node, const Trace& t, int first) {
-        const int minIndex = node >= 0 ? kCellsBetweenPlacements : coolDown_;
+        const PressWindow window = Window(node, t);
         const int last = static_cast<int>(t.visits.size()) - 1;
         const int usable = t.pillTaken || t.end == Outcome::RandomEvent ? last : last + 1;
         for (int j = 1; j < usable; ++j) {
             const Visit& v = t.visits[j];
             if (!InField(v.col, v.row) || VisitedBefore(t, j, v.col, v.row)) continue;
-            const char along = t.visits[j - 1].direction;
-            OfferPlacements(node, t, first, minIndex, j, v.col, v.row, along, 0);
+            const Visit& before = t.visits[j - 1];
+            OfferPlacements(node, t, first, window, j, v.col, v.row, before.direction, 0,
+                            before.time + before.stepMs);
             // A deflector beside the way waits for the ball to be turned
             // into it: two turns closer together than one press allows.
             if (Depth(node) >= kMostWaitingDepth) continue;
-            for (char turned : {TurnBackslash(along), TurnSlash(along)}) {
+            for (char turned : {TurnBackslash(before.direction), TurnSlash(before.direction)}) {
                 const int col = v.col + StepOf(turned).dc;
                 const int row = v.row + StepOf(turned).dr;
                 if (InField(col, row) && !VisitedBefore(t, usable, col, row))
-                    OfferPlacements(node, t, first, minIndex, j, col, row, turned, kWaitingCost);
+                    OfferPlacements(node, t, first, window, j, col, row, turned, kWaitingCost, v.time + v.stepMs);
             }
         }
     }
 
     int Depth(int node) const { return node >= 0 ? nodes_[node].depth : 0; }
 
-    // Deflectors for cell (col, row), which the ball will enter heading
-    // `entering`.
-    void OfferPlacements(int node, const Trace& t, int first, int minIndex, int j, int col, int row,
-                         char entering, double extraCost) {
+    // Deflectors for cell (col, row), which the ball will start into at
+    // `entry` heading `entering`, or at the soonest then if it waits beside
+    // the way.
+    void OfferPlacements(int node, const Trace& t, int first, const PressWindow& window, int j, int col,
+                         int row, char entering, double extraCost, std::int64_t entry) {
         const int code = t.start.Code(col, row);
         if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return;
-        const auto at = EarliestPress(t, first, minIndex, j, col, row);
+        const auto at = EarliestPress(t, first, window, j, col, row, entry);
         if (!at) return;
         const int depth = Depth(node) + 1;
         for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
@@ -260,7 +279,8 @@ private:
     }
 
     Playthrough root_;
-    int coolDown_;
+    PressWindow window_;
+    Pace pace_;
     PlanLimits limits_;
     const WayToPills& way_;
     double cellMs_;
@@ -294,8 +314,9 @@ const WayToPills& WayCache::For(const Grid& grid) {
     return *way_;
 }
 
-Plan PlanAhead(const Playthrough& now, int coolDown, WayCache& ways, const PlanLimits& limits) {
-    return Search(now, coolDown, ways.For(now.game().grdMap), limits).Run();
+Plan PlanAhead(const Playthrough& now, const PressWindow& window, const Pace& pace, WayCache& ways,
+               const PlanLimits& limits) {
+    return Search(now, window, pace, ways.For(now.game().grdMap), limits).Run();
 }
 
 }  // namespace ztx::solve
