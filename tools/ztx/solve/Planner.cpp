@@ -63,14 +63,18 @@ constexpr double kGreed = 2;
 // them wait at once.
 constexpr double kWaitingCost = 1;
 constexpr int kMostWaitingDepth = 3;
-// Cells followed after a pill to see that the ball still roams.
+// Cells followed after a pill to see that the ball can still be turned; at
+// a slow pace, as many more as the pace needs.
 constexpr int kPocketWatch = 16;
+constexpr int kLongestPocketWatch = 160;
+// The search past a pill for the next one.
+constexpr PlanLimits kLookPastLimits{48, 40};
 
 class Search {
 public:
     Search(const Playthrough& root, const PressWindow& window, const Pace& pace, const WayToPills& way,
-           const PlanLimits& limits)
-        : root_(root, Chance::Planning), window_(window), pace_(pace), limits_(limits),
+           const PlanLimits& limits, bool lookingPast = false)
+        : root_(root, Chance::Planning), window_(window), pace_(pace), limits_(limits), lookingPast_(lookingPast),
           way_(way),
           cellMs_(4.0 * root_.game().TimerInterval(TimerId::MoveBall)),
           startTime_(root_.Now()) {}
@@ -87,9 +91,25 @@ public:
             ++expanded;
         }
         if (bestDone_) return PlanOf(bestDone_->node, bestDone_->untilCell);
-        // No pill in reach of the search: get as near to one as it can.
+        // No pill in reach of the search: get as near to one as it can, or
+        // at least keep the ball.
         if (nearest_) return PlanOf(nearest_->node, nearest_->arrival);
+        if (safe_) return PlanOf(safe_->node, safe_->arrival);
         return {};
+    }
+
+    // Whether some sequence takes a pill.
+    bool FindsPill() {
+        const Game& g = root_.game();
+        if (way_.From(g.BallCol, g.BallRow, g.Direction) >= kUnreachable) return false;
+        open_.push({0, -1, -1});
+        for (int expanded = 0; !open_.empty() && expanded < limits_.maxExpansions; ++expanded) {
+            const Candidate best = open_.top();
+            open_.pop();
+            if (best.untilCell >= 0) return true;
+            Expand(best.node);
+        }
+        return bestDone_.has_value();
     }
 
 private:
@@ -115,7 +135,8 @@ private:
         return true;
     }
 
-    Trace Follow(Playthrough& play) {
+    // `notBefore`: when the sequence allows its next press.
+    Trace Follow(Playthrough& play, std::int64_t notBefore) const {
         Trace trace;
         const Game& g = play.game();
         const int pills = g.PillsTaken;
@@ -130,7 +151,7 @@ private:
             }
             trace.visits.push_back(VisitOf(play));
             if (trace.pillTaken || g.PillsTaken != pills) {
-                trace.pillTaken = trace.end == Outcome::Finished || Survives(play);
+                trace.pillTaken = trace.end == Outcome::Finished || Survives(play, notBefore);
                 if (!trace.pillTaken) trace.end = Outcome::BallLost;
                 return trace;
             }
@@ -138,19 +159,48 @@ private:
         return trace;
     }
 
-    // A pill is no use if the ball is lost soon after, or caught bouncing
-    // in a pocket too short for any placement to turn it.
-    static bool Survives(Playthrough& play) {
+    // A pill is no use if no other can be taken after it: the ball is lost
+    // soon after, or caught bouncing in a pocket the pace cannot turn it out
+    // of. A search past the pill tells; within that one, a quick look.
+    bool Survives(Playthrough& play, std::int64_t notBefore) const {
+        if (!lookingPast_) {
+            const WayToPills way(play.game().grdMap);
+            return Search(play, {0, notBefore}, pace_, way, kLookPastLimits, true).FindsPill();
+        }
         Playthrough after(play, Chance::Planning);
-        std::vector<std::pair<int, int>> cells;
-        for (int i = 0; i < kPocketWatch; ++i) {
+        std::vector<Visit> visits{VisitOf(after)};
+        const std::int64_t watchUntil = std::max(notBefore, after.Now()) + pace_.leadMs;
+        for (int i = 0; i < kLongestPocketWatch && (i < kPocketWatch || after.Now() <= watchUntil); ++i) {
             const Outcome o = after.NextCell();
             if (o == Outcome::BallLost || o == Outcome::GameOver) return false;
             if (o != Outcome::Playing) return true;
-            const std::pair<int, int> cell{after.game().BallCol, after.game().BallRow};
-            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
-            if (static_cast<int>(cells.size()) > kNearestCellAhead) return true;
+            visits.push_back(VisitOf(after));
+            if (CanTurnAt(after.game().grdMap, visits, notBefore)) return true;
         }
+        return false;
+    }
+
+    // Whether some earlier visit leaves time for a press that turns the
+    // ball on the last visit's cell.
+    bool CanTurnAt(const Grid& grid, const std::vector<Visit>& visits, std::int64_t notBefore) const {
+        const int j = static_cast<int>(visits.size()) - 1;
+        const Visit& target = visits[j];
+        const int code = grid.Code(target.col, target.row);
+        if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return false;
+        const std::int64_t entry = visits[j - 1].time + visits[j - 1].stepMs;
+        for (int i = j - 1; i >= 0; --i) {
+            const Visit& v = visits[i];
+            if (v.col == target.col && v.row == target.row) return false;
+            if (v.time < notBefore || entry - v.time < pace_.leadMs) continue;
+            if (!WithinReachAhead(v, target.col, target.row)) return true;
+        }
+        return false;
+    }
+
+    static bool WithinReachAhead(const Visit& v, int col, int row) {
+        const Step s = StepOf(v.direction);
+        for (int m = 0; m < kNearestCellAhead; ++m)
+            if (v.col + m * s.dc == col && v.row + m * s.dr == row) return true;
         return false;
     }
 
@@ -182,11 +232,7 @@ private:
             const Visit& v = t.visits[i];
             if (v.time < window.notBefore) continue;
             if (entry - v.time < pace_.leadMs) return std::nullopt;
-            const Step s = StepOf(v.direction);
-            bool tooNear = false;
-            for (int m = 0; m < kNearestCellAhead && !tooNear; ++m)
-                tooNear = v.col + m * s.dc == col && v.row + m * s.dr == row;
-            if (!tooNear) return first + i;
+            if (!WithinReachAhead(v, col, row)) return first + i;
         }
         return std::nullopt;
     }
@@ -195,10 +241,14 @@ private:
         Playthrough play(root_, Chance::Planning);
         int cells = 0;
         if (node >= 0 && !Replay(play, node, cells)) return;
-        const Trace t = Follow(play);
+        const std::int64_t notBefore = node >= 0 ? play.Now() + pace_.gapMs : window_.notBefore;
+        const Trace t = Follow(play, notBefore);
         OfferEnd(node, t, cells);
         const bool waiting = node >= 0 && nodes_[node].waiting;
-        if (t.end != Outcome::BallLost && t.end != Outcome::GameOver && !waiting) NoteNearest(t, node, cells);
+        if (t.end != Outcome::BallLost && t.end != Outcome::GameOver && !waiting) {
+            NoteNearest(t, node, cells);
+            if (!safe_) safe_ = Nearest{0, node, node >= 0 ? cells + 1 : 0};
+        }
         OfferTurns(node, t, cells);
     }
 
@@ -282,6 +332,7 @@ private:
     PressWindow window_;
     Pace pace_;
     PlanLimits limits_;
+    bool lookingPast_;  // a search past a pill, to see that the ball can go on
     const WayToPills& way_;
     double cellMs_;
     std::int64_t startTime_;
@@ -295,6 +346,7 @@ private:
         int arrival;
     };
     std::optional<Nearest> nearest_;
+    std::optional<Nearest> safe_;  // the best sequence that keeps the ball over the horizon
 };
 
 bool SameCells(const Grid& a, const Grid& b) {

@@ -18,6 +18,9 @@ namespace {
 
 // With no way to a pill in sight, the ball runs this far before the next look.
 constexpr int kIdleCells = 3;
+// A held pace needs longer ways ahead, and more of them tried.
+constexpr int kPacedHorizon = 96;
+constexpr int kPacedExpansions = 600;
 
 const char* LevelName(Difficulty level) {
     switch (level) {
@@ -69,10 +72,16 @@ private:
     std::int64_t written_ = 0;
 };
 
+PlanLimits LimitsFor(const Pace& pace) {
+    if (pace.gapMs == 0 && pace.leadMs == 0) return {};
+    return {kPacedHorizon, kPacedExpansions};
+}
+
 class SeedPlayer {
 public:
     SeedPlayer(const SolveSetup& setup, std::uint32_t seed)
-        : play_(setup.home, Chance::Real), script_(setup.writeScript), pace_(setup.pace) {
+        : play_(setup.home, Chance::Real), script_(setup.writeScript), pace_(setup.pace),
+          limits_(LimitsFor(setup.pace)) {
         play_.platform().SetSeed(seed);
         script_.Start(setup);
         play_.Start(setup.letter, setup.level);
@@ -80,7 +89,7 @@ public:
     }
 
     SeedResult Play() {
-        while (!over_) FollowPlan(PlanAhead(play_, Window(), pace_, ways_));
+        while (!over_) FollowPlan(PlanAhead(play_, Window(), pace_, ways_, limits_));
         result_.clockTicks = play_.ClockTicks();
         result_.clockStart = static_cast<int>(play_.game().StartTime());
         result_.script = script_.Finish(play_.Now());
@@ -157,6 +166,7 @@ private:
     Playthrough play_;
     ScriptWriter script_;
     Pace pace_;
+    PlanLimits limits_;
     WayCache ways_;
     SeedResult result_;
     int cells_ = 0;
