@@ -1,6 +1,6 @@
 // `ztx solve FILE... [--seeds N | --seed N] [--difficulty easy|moderate|hard]
-// [--plan]`: plays each screen automatically for every seed and reports how
-// it went.
+// [--pace GAP,LEAD] [--plan]`: plays each screen automatically for every seed
+// and reports how it went.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -25,12 +25,14 @@ struct SolveOptions {
     std::uint32_t firstSeed = 0;
     std::uint32_t seeds = 100;
     Difficulty difficulty = Difficulty::Easy;
+    solve::Pace pace;
     bool plan = false;
 };
 
 int SolveUsage(const std::string& problem) {
     std::cerr << "ztx solve: " << problem
-              << "\nusage: ztx solve FILE... [--seeds N | --seed N] [--difficulty easy|moderate|hard] [--plan]\n";
+              << "\nusage: ztx solve FILE... [--seeds N | --seed N] [--difficulty easy|moderate|hard]"
+                 " [--pace GAP,LEAD] [--plan]\n";
     return 2;
 }
 
@@ -39,6 +41,17 @@ std::optional<std::uint32_t> Count(const std::string& text) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// GAP,LEAD in milliseconds.
+std::optional<solve::Pace> PaceOf(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto gap = Count(text.substr(0, comma));
+    const auto lead = Count(text.substr(comma + 1));
+    constexpr std::uint32_t kLongest = 60000;
+    if (!gap || !lead || *gap > kLongest || *lead > kLongest) return std::nullopt;
+    return solve::Pace{static_cast<int>(*gap), static_cast<int>(*lead)};
 }
 
 std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& problem) {
@@ -68,6 +81,8 @@ std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& pro
             options.seeds = 1;
         } else if (arg == "--difficulty" && kLevels.count(value)) {
             options.difficulty = kLevels.at(value);
+        } else if (arg == "--pace" && PaceOf(value)) {
+            options.pace = *PaceOf(value);
         } else {
             problem = "bad option " + arg + " " + value;
             return std::nullopt;
@@ -126,34 +141,70 @@ void PrintPlan(const std::string& file, const ScreenHome& where, std::uint32_t s
     std::cout << " --seed " << seed << " < PLAN\n" << script;
 }
 
+bool Clean(const solve::SeedResult& r) { return r.finished && r.ballsLost == 0; }
+
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
+
+// One seed's game on one line of key=value fields.
+void PrintSeed(std::ostream& out, std::uint32_t seed, const solve::SeedResult& r) {
+    out << "  seed " << seed << ": finished=" << YesNo(r.finished) << " clean=" << YesNo(Clean(r))
+        << " ticks=" << r.clockTicks << " clock=" << r.clockStart << " placements=" << r.placements
+        << " erasures=" << r.erasures << " lost=" << r.ballsLost << " late=" << r.latePresses << '\n';
+}
+
+template <class T>
+T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Percent(double part, double whole) { return whole > 0 ? 100.0 * part / whole : 0; }
+
 // What the seeds of one screen came to.
 struct Tally {
-    std::uint32_t seeds = 0;
-    std::uint32_t finished = 0;
-    std::uint32_t clean = 0;  // finished, no ball lost, within 80 % of the clock
-    int lost = 0;
-    int mostTicks = 0;
-    int clockStart = 0;
-    int mostPlacements = 0;
-    long placements = 0;
+    std::vector<solve::SeedResult> games;
 
-    void Add(const solve::SeedResult& r) {
-        ++seeds;
-        if (r.finished) ++finished;
-        if (r.finished && r.ballsLost == 0 && r.clockTicks * 5 <= r.clockStart * 4) ++clean;
-        lost += r.ballsLost;
-        mostTicks = std::max(mostTicks, r.clockTicks);
-        clockStart = r.clockStart;
-        mostPlacements = std::max(mostPlacements, r.placements);
-        placements += r.placements;
+    std::size_t Count(bool (*test)(const solve::SeedResult&)) const {
+        return static_cast<std::size_t>(std::count_if(games.begin(), games.end(), test));
+    }
+    int Sum(int solve::SeedResult::*field) const {
+        int sum = 0;
+        for (const auto& r : games) sum += r.*field;
+        return sum;
+    }
+    double Mean(int solve::SeedResult::*field) const {
+        return Sum(field) / static_cast<double>(games.size());
+    }
+    std::vector<int> Of(int solve::SeedResult::*field) const {
+        std::vector<int> values;
+        for (const auto& r : games) values.push_back(r.*field);
+        return values;
     }
 
+    bool AllClean() const { return Count(Clean) == games.size(); }
+
     void Print(std::ostream& out) const {
-        out << "  finish rate: " << finished << '/' << seeds << " (" << (100.0 * finished / seeds)
-            << "%), balls lost " << lost << ", clock used at most " << mostTicks << " of " << clockStart
-            << " ticks, placements " << static_cast<double>(placements) / seeds << " on average, "
-            << mostPlacements << " at most; finished with no ball lost within 80% of the clock: " << clean
-            << '/' << seeds << '\n';
+        const double seeds = static_cast<double>(games.size());
+        const std::size_t finished = Count([](const solve::SeedResult& r) { return r.finished; });
+        const std::size_t clean = Count(Clean);
+        const int clock = games.front().clockStart;
+        const auto ticks = Of(&solve::SeedResult::clockTicks);
+        const int medianTicks = Median(ticks);
+        const int mostTicks = *std::max_element(ticks.begin(), ticks.end());
+        const auto placements = Of(&solve::SeedResult::placements);
+        const double meanPlacements = Mean(&solve::SeedResult::placements);
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "  finished %zu/%zu (%.0f%%), clean %zu/%zu (%.0f%%); clock used median %d max %d of %d"
+                      " ticks (%.0f%%/%.0f%%); placements mean %.1f max %d, erasures mean %.1f; pills %d, "
+                      "%.2f per placement; balls lost %d; late presses %d\n",
+                      finished, games.size(), Percent(finished, seeds), clean, games.size(), Percent(clean, seeds),
+                      medianTicks, mostTicks, clock, Percent(medianTicks, clock), Percent(mostTicks, clock),
+                      meanPlacements, *std::max_element(placements.begin(), placements.end()),
+                      Mean(&solve::SeedResult::erasures), games.front().pills,
+                      meanPlacements > 0 ? games.front().pills / meanPlacements : 0.0,
+                      Sum(&solve::SeedResult::ballsLost), Sum(&solve::SeedResult::latePresses));
+        out << line;
     }
 };
 
@@ -165,7 +216,7 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
         return false;
     }
     const ScreenHome where{fs::path(file)};
-    solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.plan};
+    solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.pace, options.plan};
     std::cout << file << '\n';
     Tally tally;
     std::optional<solve::SeedResult> sameForAll;
@@ -174,14 +225,12 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
         // A play in which chance drew nothing is the same for every seed.
         const solve::SeedResult r = sameForAll ? *sameForAll : solve::SolveSeed(setup, seed);
         if (!r.drewRandom) sameForAll = r;
-        tally.Add(r);
-        std::cout << "  seed " << seed << ": " << (r.finished ? "finished" : "not finished")
-                  << " ticks=" << r.clockTicks << " lost=" << r.ballsLost << " placements=" << r.placements
-                  << '\n';
+        tally.games.push_back(r);
+        PrintSeed(std::cout, seed, r);
         if (options.plan) PrintPlan(file, where, seed, r.script);
     }
     tally.Print(std::cout);
-    return tally.finished == tally.seeds && tally.lost == 0;
+    return tally.AllClean();
 }
 
 }  // namespace

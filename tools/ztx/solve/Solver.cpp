@@ -3,17 +3,24 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <sstream>
+#include <utility>
 
 #include "Planner.h"
 #include "Playthrough.h"
 #include "board/CellCodes.h"
+#include "play/Directions.h"
 
 namespace ztx::solve {
 namespace {
 
 // With no way to a pill in sight, the ball runs this far before the next look.
 constexpr int kIdleCells = 3;
+// A held pace needs longer ways ahead, and more of them tried.
+constexpr int kPacedHorizon = 96;
+constexpr int kPacedExpansions = 600;
 
 const char* DifficultyName(Difficulty difficulty) {
     switch (difficulty) {
@@ -65,17 +72,24 @@ private:
     std::int64_t written_ = 0;
 };
 
+PlanLimits LimitsFor(const Pace& pace) {
+    if (pace.gapMs == 0 && pace.leadMs == 0) return {};
+    return {kPacedHorizon, kPacedExpansions};
+}
+
 class SeedPlayer {
 public:
     SeedPlayer(const SolveSetup& setup, std::uint32_t seed)
-        : play_(setup.home, Chance::Real), script_(setup.writeScript) {
+        : play_(setup.home, Chance::Real), script_(setup.writeScript), pace_(setup.pace),
+          limits_(LimitsFor(setup.pace)) {
         play_.platform().SetSeed(seed);
         script_.Start(setup);
         play_.Start(setup.letter, setup.difficulty);
+        result_.pills = play_.game().PillsTotal;
     }
 
     SeedResult Play() {
-        while (!over_) FollowPlan(PlanAhead(play_, CoolDown(), ways_));
+        while (!over_) FollowPlan(PlanAhead(play_, Window(), pace_, ways_, limits_));
         result_.clockTicks = play_.ClockTicks();
         result_.clockStart = static_cast<int>(play_.game().StartTime());
         result_.script = script_.Finish(play_.Now());
@@ -83,8 +97,11 @@ public:
     }
 
 private:
-    // Cells the ball must still travel before the next press is allowed.
-    int CoolDown() const { return std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_); }
+    // When the next press is allowed: after the ball has travelled a few
+    // cells and the pace's gap has passed.
+    PressWindow Window() const {
+        return {std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_), lastPressMs_ + pace_.gapMs};
+    }
 
     // Carries out a plan until it has done its work or something calls for
     // a new one.
@@ -95,11 +112,14 @@ private:
         for (;;) {
             for (; next < plan.placements.size() && plan.placements[next].atCell == cells_ - base; ++next) {
                 const PlannedPlacement& p = plan.placements[next];
-                if (!Placeable(play_.game(), p)) return;
+                if (!Placeable(play_.game(), p) || play_.Now() < Window().notBefore) return;
                 script_.Place(play_.Now(), p);
                 play_.Place(p.col, p.row, p.item);
                 ++result_.placements;
+                if (p.item == ccEraser) ++result_.erasures;
                 lastPlacement_ = cells_;
+                lastPressMs_ = play_.Now();
+                pressed_[{p.col, p.row}] = lastPressMs_;
             }
             if (cells_ - base >= until && next == plan.placements.size()) return;
             if (!Step()) return;
@@ -118,8 +138,12 @@ private:
     bool Step() {
         SolvePlatform& platform = play_.platform();
         platform.ResetEvents();
+        const Game& g = play_.game();
+        const std::pair<int, int> next{g.BallCol + StepOf(g.Direction).dc, g.BallRow + StepOf(g.Direction).dr};
+        const std::int64_t entry = play_.Now() + g.TimerInterval(TimerId::Ball);
         const Outcome outcome = play_.NextCell();
         ++cells_;
+        if (platform.ballsLost == 0) CheckLead(next, entry);
         result_.ballsLost += platform.ballsLost;
         result_.drewRandom = result_.drewRandom || platform.drew;
         if (outcome != Outcome::Playing) {
@@ -130,12 +154,25 @@ private:
         return !platform.randomEvent && platform.ballsLost == 0;
     }
 
+    // A press counts against the lead when the ball first starts into its
+    // cell afterwards.
+    void CheckLead(const std::pair<int, int>& cell, std::int64_t entry) {
+        const auto press = pressed_.find(cell);
+        if (press == pressed_.end()) return;
+        if (entry - press->second < pace_.leadMs) ++result_.latePresses;
+        pressed_.erase(press);
+    }
+
     Playthrough play_;
     ScriptWriter script_;
+    Pace pace_;
+    PlanLimits limits_;
     WayCache ways_;
     SeedResult result_;
     int cells_ = 0;
     int lastPlacement_ = -kCellsBetweenPlacements;
+    std::int64_t lastPressMs_ = std::numeric_limits<std::int32_t>::min();
+    std::map<std::pair<int, int>, std::int64_t> pressed_;  // presses whose cell the ball has not yet entered
     bool over_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Planner.h"
 #include "board/Game.h"
 
 namespace ztx::solve {
@@ -13,6 +14,7 @@ struct SolveSetup {
     std::string home;  // HomeDir: the screen is its Levels/<letter>.ztx
     char letter = 'A';
     Difficulty difficulty = Difficulty::Easy;
+    Pace pace;
     bool writeScript = false;
 };
 
@@ -21,7 +23,13 @@ struct SeedResult {
     int clockTicks = 0;  // game clock ticks from the start to the end of play
     int clockStart = 0;  // the clock when a screen begins, at this difficulty
     int ballsLost = 0;
-    int placements = 0;
+    int placements = 0;  // erasures included
+    int erasures = 0;
+    int pills = 0;       // on the screen at its start
+    // Presses made less than the pace's lead before the ball started into
+    // their cell: chance (a teleport, a random turn, growth) can bring the
+    // ball there sooner than planned.
+    int latePresses = 0;
     bool drewRandom = false;  // whether chance played any part
     std::string script;       // the play as a `ztx sim` script, if asked for
 };
