@@ -18,12 +18,12 @@ TEST_F(BoardDrawing, EmptyGridIsOneBlackFill) {
 }
 
 TEST_F(BoardDrawing, DrawsEveryCellWithATileOverTheFill) {
-    game.grdMap.Write(1, 0, ccWall);
-    game.grdMap.Write(0, 5, 0);            // "0" is drawn as black tile 0
-    game.grdMap.Write(0, 6, 39);           // palette codes have no tile
-    game.grdMap.Write(0, 7, -1);
-    game.grdMap.Write(31, 19, ccEnergyPill);  // the margin is drawn off the board
-    game.GameAreaPaint();
+    game.Cells.Write(1, 0, ccWall);
+    game.Cells.Write(0, 5, 0);            // "0" is drawn as black tile 0
+    game.Cells.Write(0, 6, 39);           // palette codes have no tile
+    game.Cells.Write(0, 7, -1);
+    game.Cells.Write(31, 19, ccEnergyPill);  // the margin is drawn off the board
+    game.DrawBoard();
     ASSERT_FALSE(platform.log.empty());
     EXPECT_EQ(platform.log.front(), "fill board 0 0 480 480");
     EXPECT_THAT(std::vector<std::string>(platform.log.begin() + 1, platform.log.end()),

@@ -37,7 +37,7 @@ TEST_F(Palette, ChoiceRedrawsTheFaceAndTheMarkerBesideTheSlot) {
         platform.Clear();
         game.DesignMode = c.design;
         game.SelectedItem = -1;
-        game.ItemsAreaMouseDown(c.x, c.y);
+        game.PressPalette(c.x, c.y);
         EXPECT_EQ(game.SelectedItem, c.chosen);
         const auto& log = platform.log;
         ASSERT_EQ(log.size(), 1u + (c.design ? 55u : 3u) + 1u);
@@ -53,7 +53,7 @@ TEST_F(Palette, PlayPressPastTheThreeItemsChangesNothing) {
         for (int held : {-1, 18}) {
             platform.Clear();
             game.SelectedItem = held;
-            game.ItemsAreaMouseDown(x, y);
+            game.PressPalette(x, y);
             EXPECT_EQ(game.SelectedItem, held) << x << "," << y;
             EXPECT_TRUE(platform.log.empty()) << x << "," << y;
         }
@@ -70,12 +70,12 @@ TEST_F(Palette, DesignerFaceLaysOutEveryCodeInRowsOfEleven) {
 
 TEST_F(Palette, PaintFollowsTheModeAndNeverDrawsTheMarker) {
     game.SelectedItem = 18;
-    game.ItemsAreaPaint();
+    game.DrawPalette();
     EXPECT_THAT(platform.log, ::testing::UnorderedElementsAre(Tile(0, 0, 17), Tile(32, 0, 18), Tile(64, 0, 19)));
 
     platform.Clear();
     game.DesignMode = true;
-    game.ItemsAreaPaint();
+    game.DrawPalette();
     EXPECT_EQ(platform.log.size(), 55u);
     EXPECT_TRUE(platform.Lines("fill").empty());
     EXPECT_EQ(game.SelectedItem, 18);

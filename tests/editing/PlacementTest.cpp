@@ -44,8 +44,8 @@ TEST_F(Placement, PlayPressChangesOnlyFreeCellsAndDeflectors) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("held " + std::to_string(c.held) + " chosen " + std::to_string(c.chosen));
-        game.grdMap.ClearAll();
-        if (c.held != kNone) game.grdMap.Write(2, 3, c.held);
+        game.Cells.ClearAll();
+        if (c.held != kNone) game.Cells.Write(2, 3, c.held);
         game.SelectedItem = c.chosen;
         platform.Clear();
         Press(40, 50, c.button);
@@ -128,7 +128,7 @@ TEST_F(Placement, PositionsPastTheEdges) {
     game.SelectedItem = ccTrap;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        game.grdMap.ClearAll();
+        game.Cells.ClearAll();
         platform.Clear();
         Stroke({{200, 200}, {c.x, c.y}});
         bool inside = c.col != kNone && c.row != kNone;
@@ -142,9 +142,9 @@ TEST_F(Placement, PositionsPastTheEdges) {
 TEST_F(Placement, MarginWallsAreNeighboursToo) {
     game.DesignMode = true;
     game.SelectedItem = ccWall;
-    game.grdMap.Write(30, 5, 15);   // walls a screen file put in the margin
-    game.grdMap.Write(4, 18, 15);
-    game.grdMap.Write(31, 5, ccEnergyPill);
+    game.Cells.Write(30, 5, 15);   // walls a screen file put in the margin
+    game.Cells.Write(4, 18, 15);
+    game.Cells.Write(31, 5, ccEnergyPill);
     Press(29 * 16, 5 * 16);
     Press(4 * 16, 17 * 16);
     EXPECT_EQ(Cells({{29, 5}, {30, 5}, {4, 17}, {4, 18}}), (std::vector<std::string>{"11", "14", "13", "7"}));

@@ -9,18 +9,16 @@
 namespace ztx {
 namespace {
 
-TEST(FormCreate, StartValues) {
+TEST(StartUp, StartValues) {
     testing::RecordingPlatform platform;
     platform.currentDirectory = "/somewhere/else";
     Game game(platform);
-    game.FormCreate();
+    game.StartUp();
 
     EXPECT_EQ(game.SelectedItem, -1);
-    EXPECT_EQ(game.CellSize, 16);
     EXPECT_FALSE(game.DesignMode);
     EXPECT_FALSE(game.Painting);
     EXPECT_FALSE(game.RightButton);
-    EXPECT_FALSE(game.Dragging);
     EXPECT_EQ(game.Lives, 0);
     EXPECT_EQ(game.Direction, 0);
     EXPECT_EQ(game.ScreenLetter, 0);
@@ -30,8 +28,8 @@ TEST(FormCreate, StartValues) {
     // Nothing runs between these calls, so what reaches the platform counts,
     // not its order.
     EXPECT_THAT(platform.Lines("timer"),
-                ::testing::UnorderedElementsAre("timer moveball off 40", "timer dxgame off 160", "timer loading on 100",
-                                                "timer reflect off 1000"));
+                ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160", "timer titlereveal on 100",
+                                                "timer glint off 1000"));
     EXPECT_EQ(platform.Lines("shape").size(), 1u);
     EXPECT_EQ(platform.Lines("tile palette").size(), 55u);  // the designer's face
     EXPECT_EQ(platform.Lines("seed").size(), 1u);
@@ -46,7 +44,7 @@ TEST(Difficulty, IntervalAndTime) {
     testing::RecordingPlatform platform;
     Game game(platform);
     for (const auto& c : cases) {
-        game.Level = c.level;
+        game.ChosenDifficulty = c.level;
         EXPECT_EQ(game.StartInterval(), c.interval);
         EXPECT_EQ(game.StartTime(), c.time);
     }
