@@ -94,7 +94,7 @@ void QtPlatform::SeedRandomFromTime() {
 
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
 
-void QtPlatform::SetWindowShape() { parts_.window.setMask(MainWindowShape()); }
+void QtPlatform::SetWindowShape() { ShapeWindow(parts_.window, MainWindowShape()); }
 
 BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }
 
