@@ -14,7 +14,7 @@ void Game::FormCreate() {
     Painting = false;
     RightButton = false;
     DrawDesignerPalette();
-    HomeDir = platform().CurrentDirectory();
+    Screens = platform().LocateScreens();
     DesignMode = false;
     Dragging = false;
     SelectedItem = -1;

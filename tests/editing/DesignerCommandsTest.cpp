@@ -2,6 +2,7 @@
 // loader and saver, cancelling, and clearing that spares the outer margin.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ using testing::TempFolder;
 
 struct DesignerCommands : testing::EditingFixture {
     TempFolder folder;
+    const std::string own = folder / "own/Levels";
+
+    DesignerCommands() { game.Screens = {folder / "shipped", own}; }
 
     // A game on screen A: ball and clock running, title animation still on.
     void PlayingWithTitleTimers() {
@@ -66,8 +70,10 @@ TEST_F(DesignerCommands, OpenLevelLoadsTheChosenFileWhilePlayGoesOn) {
     folder.Write("C.ZTX", MarkedScreen());
     PlayingWithTitleTimers();
     platform.dialogAnswers.push_back(folder / "C.ZTX");
+    EXPECT_FALSE(std::filesystem::exists(own));
     game.Open1Click();
-    EXPECT_EQ(platform.Lines("open"), std::vector<std::string>{"open /home/player/Levels|ZTRX Levels|*.ZTX|ZTX"});
+    EXPECT_TRUE(std::filesystem::is_directory(own));  // made for the dialog to open in
+    EXPECT_EQ(platform.Lines("open"), std::vector<std::string>{"open " + own + "|ZTRX Levels|*.ZTX|ZTX"});
     EXPECT_EQ(platform.Lines("timer"),
               (std::vector<std::string>{"timer reflect off 1000", "timer loading off 100"}));
     EXPECT_TRUE(game.TimerEnabled(TimerId::MoveBall) && game.TimerEnabled(TimerId::DXGame));
@@ -96,15 +102,15 @@ TEST_F(DesignerCommands, SaveWritesTheGridAndChangesNothingElse) {
     game.grdMap.Write(2, 0, ccFixedMirrorFwd);
     platform.dialogAnswers.push_back(folder / "B.ZTX");  // "B" typed; the dialog adds the extension
     game.Save1Click();
-    EXPECT_EQ(platform.log, std::vector<std::string>{"save /home/player/Levels||ZTX"});
+    EXPECT_EQ(platform.log, std::vector<std::string>{"save " + own + "||ZTX"});
     const std::string saved = folder.Read("B.ZTX");
     ASSERT_EQ(saved.size(), 1320u);
     EXPECT_EQ(saved.substr(0, 8), "00053600");
 
     platform.Clear();
     game.Save1Click();  // cancelled
-    EXPECT_EQ(platform.log, std::vector<std::string>{"save /home/player/Levels||ZTX"});
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"B.ZTX"});
+    EXPECT_EQ(platform.log, std::vector<std::string>{"save " + own + "||ZTX"});
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"B.ZTX", "own"}));
 }
 
 TEST_F(DesignerCommands, ClearSparesTheOuterMarginAndSaveWritesItAgain) {
