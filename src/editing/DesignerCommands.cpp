@@ -3,14 +3,13 @@
 
 #include "board/CellCodes.h"
 #include "board/Game.h"
+#include "board/PlayerTexts.h"
 #include "editing/PaletteArea.h"
 
 namespace ztx {
 namespace {
 
 const std::string kLevelsFolder = "/Levels";
-const std::string kOpenFilter = "ZTRX Levels|*.ZTX";
-const std::string kScreenExtension = "ZTX";
 
 // The title animation stops and the play panel shows the designer's palette.
 void EnterDesigner(Game& game) {
@@ -22,8 +21,8 @@ void EnterDesigner(Game& game) {
     game.DrawDesignerPalette();
 }
 
-FileDialogRequest LevelsDialog(const Game& game, const std::string& filter) {
-    return {game.HomeDir + kLevelsFolder, filter, kScreenExtension};
+FileDialogRequest LevelsDialog(const Game& game, std::string_view filter) {
+    return {game.HomeDir + kLevelsFolder, std::string(filter), std::string(kScreenExtension)};
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void Game::StartDesigner() {
 void Game::OpenScreenInDesigner() {
     // A game in progress runs on over whatever the grid holds next.
     EnterDesigner(*this);
-    if (auto path = platform().AskOpenPath(LevelsDialog(*this, kOpenFilter))) LoadScreen(*path);
+    if (auto path = platform().AskOpenPath(LevelsDialog(*this, kScreenFilter))) LoadScreen(*path);
 }
 
 void Game::SaveDesignedScreen() {

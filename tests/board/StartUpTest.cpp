@@ -25,13 +25,13 @@ TEST(StartUp, StartValuesAndOrder) {
     EXPECT_EQ(game.ScreenPath('A'), "/somewhere/else/Levels/A.ztx");
 
     const auto& log = platform.log;
-    ASSERT_GT(log.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
+    ASSERT_GT(log.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
               (std::vector<std::string>{"timer ball off 40", "timer clock off 160", "timer titlereveal on 100",
-                                        "timer glint off 1000", "shape"}));
+                                        "timer glint off 1000"}));
     EXPECT_EQ(log.back(), "seed");
-    // The designer palette is drawn between the shape and the seed.
-    for (size_t i = 5; i + 1 < log.size(); ++i)
+    // The designer palette is drawn between the timers and the seed.
+    for (size_t i = 4; i + 1 < log.size(); ++i)
         EXPECT_NE(log[i].find(" palette "), std::string::npos) << log[i];
 }
 

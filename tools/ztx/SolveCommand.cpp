@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include "Subcommands.h"
+#include "board/PlayerTexts.h"
 #include "solve/Solver.h"
 
 namespace ztx::tool {
@@ -55,8 +55,6 @@ std::optional<solve::Pace> PaceOf(const std::string& text) {
 }
 
 std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& problem) {
-    static const std::map<std::string, Difficulty> kLevels = {
-        {"easy", Difficulty::Easy}, {"moderate", Difficulty::Moderate}, {"hard", Difficulty::Hard}};
     SolveOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -79,8 +77,8 @@ std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& pro
         } else if (arg == "--seed" && number) {
             options.firstSeed = *number;
             options.seeds = 1;
-        } else if (arg == "--difficulty" && kLevels.count(value)) {
-            options.difficulty = kLevels.at(value);
+        } else if (arg == "--difficulty" && DifficultyOfWord(value)) {
+            options.difficulty = *DifficultyOfWord(value);
         } else if (arg == "--pace" && PaceOf(value)) {
             options.pace = *PaceOf(value);
         } else {
@@ -104,7 +102,7 @@ public:
     explicit ScreenHome(const fs::path& file) {
         const std::string name = file.filename().string();
         const fs::path folder = fs::absolute(file).parent_path();
-        if (name.size() == 5 && std::string("AFKPU").find(name[0]) != std::string::npos &&
+        if (name.size() == 5 && kStartLetters.find(name[0]) != std::string_view::npos &&
             name.substr(1) == ".ztx" && folder.filename() == "Levels") {
             home_ = folder.parent_path().string();
             letter_ = name[0];
