@@ -5,7 +5,9 @@
 namespace ztx {
 
 void Game::DrawBoard() {
-    platform().FillRect(Surface::Board, 0, 0, 480, 480);
+    // As high as it is wide: the fill covers the board and more, which the
+    // surface clips.
+    platform().FillRect(Surface::Board, 0, 0, kBoardWidth, kBoardWidth);
     // Column by column; margin cells land outside the visible board.
     for (int c = 0; c < Grid::kColumns; ++c)
         for (int r = 0; r < Grid::kRows; ++r)

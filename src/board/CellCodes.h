@@ -4,6 +4,8 @@
 namespace ztx {
 
 enum CellCode : int {
+    // A cell that holds "0", as the eraser leaves it: the ball passes it as it
+    // passes an empty cell, but it shows tile 0 (see Grid::IsEmpty).
     ccEmpty = 0,
     ccWall = 16,
     ccMirrorBack = 17,
@@ -31,7 +33,7 @@ enum CellCode : int {
 };
 
 inline constexpr int kFirstWallPiece = 1;
-inline constexpr int kTileCount = 39;  // tiles 0 to 38
+inline constexpr int kTileCount = 39;  // tiles 0 to 38, in the tile sheet's order
 
 inline constexpr bool IsWallPiece(int code) { return code >= kFirstWallPiece && code <= ccWall; }
 

@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
+#include "board/Difficulty.h"
 #include "board/Grid.h"
 #include "board/Platform.h"
 
 namespace ztx {
 
-enum class Difficulty { Easy, Moderate, Hard };
 enum class MouseButton { Left, Middle, Right };
 
 class Game {
@@ -47,6 +47,7 @@ public:
     // timer's step counter.
     int TitleHeight = 0;
     int GlintStep = 0;
+    static constexpr int kTitleRows = 380;  // the whole title picture
 
     // The title screen's menus: where a new game starts and how fast it runs.
     char StartLetter = 'A';
@@ -79,6 +80,11 @@ public:
     void DrawBoard();
     void DrawCell(int col, int row, int code);
 
+    // ---- Timer ticks ----
+    // Runs the timer's tick handler: the one dispatch of window, simulator
+    // and solver.
+    void OnTick(TimerId timer);
+
     // ---- Play engine ----
     void OnBallTick();
     void ArmBall();
@@ -91,7 +97,14 @@ public:
     void CountTeleports();
     void ScreenComplete();
     void GameOver();
+    // A trap (BallLost) or the clock (OutOfTime) took the ball.
+    void LoseBall(PlayOutcome how);
+    // The ball starts again from the top-left corner heading right, with the
+    // clock full.
+    void RestartBall();
     void OnClockTick();
+    // Each growth cell draws one in kGrowthOdds per tick.
+    static constexpr int kGrowthOdds = 250;
     void GrowSpreaders();
     // The four play labels, in their formats.
     void ShowScore();

@@ -12,7 +12,8 @@ public:
     static constexpr int kColumns = 32;
     static constexpr int kRows = 20;
 
-    // True for a cell never written or cleared, and for every read outside.
+    // True for a cell never written or cleared, and for every read outside:
+    // such a cell shows no tile, unlike one holding ccEmpty.
     bool IsEmpty(int col, int row) const { return At(col, row) == kEmptyMark; }
     // The cell's code; the empty cell counts as 0.
     int Code(int col, int row) const {

@@ -18,12 +18,11 @@ public:
     void ShowPanel(PanelId) override {}
     void SetTitleHeight(int) override {}
     void ShowGlint(int) override {}
-    void ShowMessage(const std::string&) override {}
-    void ShowMessage(const std::string&, const std::string&) override {}
+    void ShowOutcome(PlayOutcome) override {}
     void ShowError(const std::string&) override {}
     std::optional<std::string> AskOpenPath(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return std::nullopt; }
-    void PlaySound(const std::string&) override {}
+    void PlaySound(Cue) override {}
     int Random(int n) override {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 7;
@@ -32,7 +31,6 @@ public:
     }
     void SeedRandomFromTime() override {}
     std::string CurrentDirectory() override { return "/nonexistent"; }
-    void SetWindowShape() override {}
 
 private:
     std::uint64_t state_ = 0x9E3779B97F4A7C15ull;

@@ -18,6 +18,17 @@ enum class LabelId { Score, Energy, Lives, Timer };
 
 enum class PanelId { Play, Title };
 
+// The two sound cues: the ball meets a deflector, the ball takes a pill.
+enum class Cue { Deflect, Pill };
+
+// The cue's name: its sound file's name without ".wav", and what the
+// simulator reports.
+constexpr const char* CueName(Cue cue) { return cue == Cue::Deflect ? "Default" : "Energy"; }
+
+// How play ended, told to the player in a box: the last pill was taken, a
+// trap took the ball, the clock ran out, or the last ball went.
+enum class PlayOutcome { ScreenComplete, BallLost, OutOfTime, GameOver };
+
 // What a file dialog is to offer; the dialog returns a full path or nothing.
 struct FileDialogRequest {
     std::string initialDir;  // the folder the dialog opens in
@@ -58,18 +69,17 @@ public:
     // Shows glint picture 1 to 4 over the tagline, or none for 0.
     virtual void ShowGlint(int glint) = 0;
 
-    // Modal boxes with an OK button; they return when closed. The first
-    // carries the application's title as its caption.
-    virtual void ShowMessage(const std::string& text) = 0;
-    virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
+    // The outcome's box (board/PlayerTexts.h), modal with an OK button; it
+    // returns when closed.
+    virtual void ShowOutcome(PlayOutcome outcome) = 0;
     // The standard error box for a failure that ended a handler.
     virtual void ShowError(const std::string& text) = 0;
 
     virtual std::optional<std::string> AskOpenPath(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> AskSavePath(const FileDialogRequest& request) = 0;
 
-    // Starts the named cue and returns at once.
-    virtual void PlaySound(const std::string& name) = 0;
+    // Starts the cue and returns at once.
+    virtual void PlaySound(Cue cue) = 0;
 
     // A uniform integer from 0 to n - 1 (n > 0), from the one generator.
     virtual int Random(int n) = 0;
@@ -83,8 +93,6 @@ public:
         const std::string levels = CurrentDirectory() + "/Levels";
         return {levels, levels};
     }
-    // Gives the main window its rounded shape.
-    virtual void SetWindowShape() = 0;
 };
 
 }  // namespace ztx

@@ -15,6 +15,7 @@
 
 #include "board/Failure.h"
 #include "board/Game.h"
+#include "board/PlayerTexts.h"
 #include "board/ScreenText.h"
 
 namespace ztx {
@@ -33,9 +34,9 @@ PathParts SplitPath(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), prefix, path.substr(slash + 1)};
 }
 
-[[noreturn]] void CannotOpen(const std::string& path) { throw Failure("Cannot open file " + path); }
-[[noreturn]] void CannotCreate(const std::string& path) { throw Failure("Cannot create file " + path); }
-[[noreturn]] void StreamWriteError() { throw Failure("Stream write error"); }
+[[noreturn]] void CannotOpen(const std::string& path) { throw Failure(CannotOpenFile(path)); }
+[[noreturn]] void CannotCreate(const std::string& path) { throw Failure(CannotCreateFile(path)); }
+[[noreturn]] void StreamWriteError() { throw Failure(std::string(kStreamWriteError)); }
 
 int OpenForReading(const std::string& path) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -5,15 +5,14 @@
 #include <cstdint>
 
 #include "board/Failure.h"
+#include "board/PlayerTexts.h"
 
 namespace ztx {
 namespace {
 
 constexpr int kFieldWidth = 2;
 
-[[noreturn]] void NotAnInteger(std::string_view field) {
-    throw Failure("'" + std::string(field) + "' is not a valid integer value");
-}
+[[noreturn]] void Reject(std::string_view field) { throw Failure(NotAnInteger(field)); }
 
 int DigitValue(char ch, int base) {
     int v = -1;
@@ -42,7 +41,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 int ParseIntegerField(std::string_view field) {
     size_t i = field.find_first_not_of(' ');
-    if (i == std::string_view::npos) NotAnInteger(field);
+    if (i == std::string_view::npos) Reject(field);
     bool negative = false;
     if (field[i] == '+' || field[i] == '-') negative = field[i++] == '-';
     int base = 10;
@@ -50,15 +49,15 @@ int ParseIntegerField(std::string_view field) {
         base = 16;
         ++i;
     }
-    if (i == field.size()) NotAnInteger(field);
+    if (i == field.size()) Reject(field);
     int64_t value = 0;
     for (; i < field.size(); ++i) {
         int digit = DigitValue(field[i], base);
         value = value * base + digit;
-        if (digit < 0 || value > int64_t{INT_MAX} + 1) NotAnInteger(field);
+        if (digit < 0 || value > int64_t{INT_MAX} + 1) Reject(field);
     }
     if (negative) value = -value;
-    if (value > INT_MAX) NotAnInteger(field);
+    if (value > INT_MAX) Reject(field);
     return static_cast<int>(value);
 }
 
@@ -66,7 +65,7 @@ void ReadScreenText(std::string_view text, Grid& grid) {
     std::vector<std::string_view> lines = SplitLines(text);
     for (int r = 0; r < Grid::kRows; ++r) {
         if (r >= static_cast<int>(lines.size()))
-            throw Failure("List index out of bounds (" + std::to_string(r) + ")");
+            throw Failure(MissingLine(r));
         std::string_view line = lines[r];
         for (int c = 0; c < Grid::kColumns; ++c) {
             size_t start = static_cast<size_t>(c) * kFieldWidth;

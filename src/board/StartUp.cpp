@@ -9,7 +9,6 @@ void Game::StartUp() {
         auto timer = static_cast<TimerId>(i);
         platform().SwitchTimer(timer, TimerEnabled(timer), TimerInterval(timer));
     }
-    platform().SetWindowShape();
     Painting = false;
     RightButton = false;
     DrawDesignerPalette();

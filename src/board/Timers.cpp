@@ -3,6 +3,15 @@
 
 namespace ztx {
 
+void Game::OnTick(TimerId timer) {
+    switch (timer) {
+        case TimerId::Ball: OnBallTick(); break;
+        case TimerId::Clock: OnClockTick(); break;
+        case TimerId::TitleReveal: OnTitleRevealTick(); break;
+        case TimerId::Glint: OnGlintTick(); break;
+    }
+}
+
 void Game::SetTimerEnabled(TimerId timer, bool enabled) {
     TimerState& t = timers_[Index(timer)];
     if (t.enabled == enabled) return;  // enabling a running timer changes nothing

@@ -1,16 +1,16 @@
 // The screen designer's menu: start, open, save and clear.
 #include <string>
+#include <string_view>
 
 #include "board/CellCodes.h"
 #include "board/Game.h"
+#include "board/PlayerTexts.h"
 #include "board/ScreenFile.h"
 #include "editing/PaletteArea.h"
 
 namespace ztx {
 namespace {
 
-const std::string kOpenFilter = "ZTRX Levels|*.ZTX";
-const std::string kScreenExtension = "ZTX";
 
 // The title animation stops and the play panel shows the designer's palette.
 void EnterDesigner(Game& game) {
@@ -23,9 +23,9 @@ void EnterDesigner(Game& game) {
 }
 
 // The dialogs open in the player's own folder, made when first wanted.
-FileDialogRequest LevelsDialog(const Game& game, const std::string& filter) {
+FileDialogRequest LevelsDialog(const Game& game, std::string_view filter) {
     MakeFolders(game.Screens.own);
-    return {game.Screens.own, filter, kScreenExtension};
+    return {game.Screens.own, std::string(filter), std::string(kScreenExtension)};
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void Game::StartDesigner() {
 void Game::OpenScreenInDesigner() {
     // A game in progress runs on over whatever the grid holds next.
     EnterDesigner(*this);
-    if (auto path = platform().AskOpenPath(LevelsDialog(*this, kOpenFilter))) LoadScreen(*path);
+    if (auto path = platform().AskOpenPath(LevelsDialog(*this, kScreenFilter))) LoadScreen(*path);
 }
 
 void Game::SaveDesignedScreen() {

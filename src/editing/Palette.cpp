@@ -6,9 +6,6 @@
 namespace ztx {
 namespace {
 
-// A slot is an item's tile with room for the marker on its right.
-constexpr int kSlotWidth = 32;
-constexpr int kSlotHeight = 16;
 constexpr int kMarkerOffset = 16;
 constexpr int kSlotsPerRow = 11;
 constexpr int kDesignerRows = 5;

@@ -1,11 +1,19 @@
-// The palette strip's shared step: wiping it before a face is drawn anew.
+// The palette strip's layout, and wiping it before a face is drawn anew.
 #pragma once
 
 #include "board/Platform.h"
 
 namespace ztx {
 
+// A slot is an item's tile with room for the marker on its right.
+inline constexpr int kSlotWidth = 32;
+inline constexpr int kSlotHeight = 16;
+
 // Wider and higher than the strip, so every slot and marker goes.
-inline void WipePalette(Platform& platform) { platform.FillRect(Surface::Palette, 0, 0, 400, 400); }
+inline constexpr int kPaletteWipeSize = 400;
+
+inline void WipePalette(Platform& platform) {
+    platform.FillRect(Surface::Palette, 0, 0, kPaletteWipeSize, kPaletteWipeSize);
+}
 
 }  // namespace ztx

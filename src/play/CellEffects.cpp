@@ -1,16 +1,9 @@
 // What each cell does to the ball: on arrival, and when looked at ahead.
-#include <string>
-
 #include "board/Game.h"
 #include "play/Directions.h"
 
 namespace ztx {
 namespace {
-
-// Kept as objects so that a tick builds no text.
-const std::string kSoundDefault = "Default";
-const std::string kSoundEnergy = "Energy";
-const std::string kBallLost = "Your Ball was lost.";
 
 // The order in which a random turn's draw names the headings.
 constexpr char kRandomHeadings[] = {'L', 'R', 'U', 'D'};
@@ -27,7 +20,7 @@ bool Deflect(Game& game, char previous, char turned) {
     const int ahead = game.CellAhead();
     const bool blocked = IsWallPiece(ahead);
     if (blocked) game.Direction = previous;
-    game.platform().PlaySound(kSoundDefault);
+    game.platform().PlaySound(Cue::Deflect);
     return blocked;
 }
 
@@ -51,12 +44,13 @@ void CollectPill(Game& game, int col, int row) {
     game.Score += 25;
     game.ShowEnergy();
     game.ShowScore();
-    game.platform().PlaySound(kSoundEnergy);
+    game.platform().PlaySound(Cue::Pill);
     if (game.PillsTaken == game.PillsTotal) game.ScreenComplete();
 }
 
 // Every teleport of the scan draws, also after one has been taken; the first
-// that draws a 1 is the destination.
+// that draws a 1 is the destination. The scan takes in the nearer margin
+// column and row, as the count of teleports does.
 void Teleport(Game& game, int col, int row) {
     bool taken = false;
     for (int c = 0; c <= kFieldColumns; ++c) {
@@ -69,23 +63,6 @@ void Teleport(Game& game, int col, int row) {
             game.DrawCell(col, row, ccTeleport);
         }
     }
-}
-
-void LoseBallInTrap(Game& game, int col, int row) {
-    game.DisablePlayTimers();
-    --game.Lives;
-    game.ShowLives();
-    game.DrawCell(col, row, ccTrap);
-    if (game.Lives <= 0) {
-        game.GameOver();
-        return;
-    }
-    game.platform().ShowMessage(kBallLost);
-    game.BallCol = 0;
-    game.BallRow = 0;
-    game.TimeLeft = game.StartTime();
-    game.Direction = 'R';
-    game.EnablePlayTimers();
 }
 
 void ChangeSpeed(Game& game, int byMs) {
@@ -114,7 +91,7 @@ bool Arrive(Game& game, int col, int row, int code, char previous) {
             return false;
         case ccEnergyPill: CollectPill(game, col, row); return false;
         case ccTeleport: Teleport(game, col, row); return false;
-        case ccTrap: LoseBallInTrap(game, col, row); return false;
+        case ccTrap: game.LoseBall(PlayOutcome::BallLost); return false;
         case ccFaster: ChangeSpeed(game, -10); return false;
         case ccSlower: ChangeSpeed(game, +10); return false;
         default: return false;

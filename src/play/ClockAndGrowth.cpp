@@ -1,17 +1,11 @@
 // The game clock, the spreading growth, and the one source of chance.
-#include <string>
-
 #include "board/CellCodes.h"
 #include "board/Game.h"
 
 namespace ztx {
 namespace {
 
-const std::string kOutOfTime = "Out of time.";
-
-// One growth draw in 250 picks each neighbour: left, right, up, down.
-constexpr int kGrowthOdds = 250;
-
+// An empty cell, or one the eraser left "0", is overgrown.
 void GrowInto(Game& game, int col, int row) {
     if (col < 0 || row < 0) return;
     if (!game.Cells.IsEmpty(col, row) && !game.Cells.Holds(col, row, ccEmpty)) return;
@@ -25,28 +19,19 @@ void Game::OnClockTick() {
     TimeLeft -= 1.0f;
     ShowTimer();
     GrowSpreaders();
+    // The clock counts whole seconds down from a whole start, so the float
+    // meets 0 exactly.
     if (TimeLeft != 0.0f) return;
-
-    DisablePlayTimers();
-    --Lives;
-    ShowLives();
-    DrawBoard();
-    if (Lives <= 0) {
-        GameOver();
-        return;
-    }
-    platform_->ShowMessage(kOutOfTime);
-    TimeLeft = StartTime();
-    BallCol = 0;
-    BallRow = 0;
-    Direction = 'R';
-    ArmBall();
+    LoseBall(PlayOutcome::OutOfTime);
 }
 
 void Game::GrowSpreaders() {
+    // The scan takes in the nearer margin column and row, as every scan of
+    // the game does: growth a screen file put there spreads too.
     for (int c = 0; c <= kFieldColumns; ++c) {
         for (int r = 0; r <= kFieldRows; ++r) {
             if (!Cells.Holds(c, r, ccGrowth)) continue;
+            // One draw picks each neighbour: left, right, up, down.
             switch (RandomChoice(kGrowthOdds)) {
                 case 1: GrowInto(*this, c - 1, r); break;
                 case 2: GrowInto(*this, c + 1, r); break;

@@ -1,17 +1,10 @@
 // Games, screens and test runs: starting, finishing, losing.
-#include <string>
-
 #include "board/CellCodes.h"
 #include "board/Game.h"
+#include "editing/PaletteArea.h"
 
 namespace ztx {
 namespace {
-
-const std::string kCompleteCaption = "Marvolo";
-const std::string kCompleteText = "All Energy Pills Collected\rScreen Complete";
-const std::string kAllLost = "You have lost all your balls!";
-
-constexpr int kTitleShownWhole = 380;
 
 // The letter after a finished screen: a test run goes on with A, Z wraps.
 char NextScreenLetter(char letter) {
@@ -39,7 +32,7 @@ void Game::StartNewGame() {
     DesignMode = false;
     Score = 0;
     ShowScore();
-    platform_->FillRect(Surface::Palette, 0, 0, 400, 400);
+    WipePalette(*platform_);
     DrawPlayPalette();
     ScreenLetter = StartLetter;
     ShowLives();
@@ -60,17 +53,20 @@ void Game::StopTestRun() {
 }
 
 void Game::BeginScreen() {
-    TimeLeft = StartTime();
-    PillsTotal = 0;
+    PillsTotal = CountCells(Cells, ccEnergyPill);
     PillsTaken = 0;
+    SelectedItem = -1;
+    SetTimerInterval(TimerId::Ball, StartInterval());
+    ShowEnergy();
+    CountTeleports();
+    RestartBall();
+}
+
+void Game::RestartBall() {
+    TimeLeft = StartTime();
     BallCol = 0;
     BallRow = 0;
     Direction = 'R';
-    SelectedItem = -1;
-    SetTimerInterval(TimerId::Ball, StartInterval());
-    PillsTotal = CountCells(Cells, ccEnergyPill);
-    ShowEnergy();
-    CountTeleports();
     ArmBall();
 }
 
@@ -80,17 +76,36 @@ void Game::ScreenComplete() {
     ScreenLetter = NextScreenLetter(ScreenLetter);
     ShowLives();
     DisablePlayTimers();
-    platform_->ShowMessage(kCompleteCaption, kCompleteText);
+    platform_->ShowOutcome(PlayOutcome::ScreenComplete);
     LoadScreen(ScreenPath(ScreenLetter));
     BeginScreen();
 }
 
+void Game::LoseBall(PlayOutcome how) {
+    DisablePlayTimers();
+    --Lives;
+    ShowLives();
+    // A trap takes the ball on its cell, so drawing the trap again hides the
+    // ball; the clock can stop it between two cells, so the whole board is
+    // drawn again.
+    if (how == PlayOutcome::BallLost) DrawCell(BallCol, BallRow, ccTrap);
+    else DrawBoard();
+    if (Lives <= 0) {
+        GameOver();
+        return;
+    }
+    platform_->ShowOutcome(how);
+    // After a trap the rest of the ball's tick still runs from the corner:
+    // its look-ahead may turn the restarted ball at once.
+    RestartBall();
+}
+
 void Game::GameOver() {
-    platform_->ShowMessage(kAllLost);
+    platform_->ShowOutcome(PlayOutcome::GameOver);
     DisablePlayTimers();
     SetTimerEnabled(TimerId::Glint, true);
     platform_->ShowPanel(PanelId::Title);
-    TitleHeight = kTitleShownWhole;
+    TitleHeight = kTitleRows;
     platform_->SetTitleHeight(TitleHeight);
 }
 

@@ -6,14 +6,13 @@ namespace ztx {
 namespace {
 
 constexpr int kRevealStep = 10;
-constexpr int kRevealed = 380;
 
 }  // namespace
 
 void Game::OnTitleRevealTick() {
     TitleHeight += kRevealStep;
     platform_->SetTitleHeight(TitleHeight);
-    if (TitleHeight < kRevealed) return;
+    if (TitleHeight < kTitleRows) return;
     SetTimerEnabled(TimerId::TitleReveal, false);
     SetTimerEnabled(TimerId::Glint, true);
 }

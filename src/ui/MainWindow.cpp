@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "board/PlayerTexts.h"
+#include "editing/PaletteArea.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
 #include "ui/GlyphButton.h"
@@ -48,18 +50,15 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setWindowTitle(ApplicationTitle());
     setFixedSize(kClientSize);
     BuildWindowControls();
+    ShapeWindow(*this, MainWindowShape());  // after the cabinet picture, which it may cut
     BuildButtons();
     BuildMenus();
     BuildTimers();
     platform_ = std::make_unique<QtPlatform>(PlatformParts{
         *this, *playPanel_, *titlePanel_, timers_, sound_, [this] { ShowPlaySurfaces(); }});
     game_ = std::make_unique<Game>(*platform_);
+    // Start-up tells the real timers the game's start state.
     Run([this] { game_->StartUp(); });
-    // The game keeps the timers' start state; the real timers follow it.
-    for (int i = 0; i < kTimerCount; ++i) {
-        const auto id = static_cast<TimerId>(i);
-        timers_[i]->Switch(game_->TimerEnabled(id), game_->TimerInterval(id));
-    }
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { sound_.SetActive(state == Qt::ApplicationActive); });
     move(CentredOnScreen(size()));
@@ -165,13 +164,15 @@ void MainWindow::AddItem(QMenu* menu, const QString& caption, std::function<void
 
 void MainWindow::BuildMenus() {
     startScreenMenu_ = AddMenu("startScreenMenu");
-    for (const char letter : {'A', 'F', 'K', 'P', 'U'}) {
+    for (const char letter : kStartLetters) {
         AddItem(startScreenMenu_, QString(QLatin1Char(letter)), [this, letter] { game_->ChooseStartScreen(letter); });
     }
     difficultyMenu_ = AddMenu("difficultyMenu");
-    AddItem(difficultyMenu_, QStringLiteral("&Easy"), [this] { game_->ChooseDifficulty(Difficulty::Easy); });
-    AddItem(difficultyMenu_, QStringLiteral("&Moderate"), [this] { game_->ChooseDifficulty(Difficulty::Moderate); });
-    AddItem(difficultyMenu_, QStringLiteral("&Hard"), [this] { game_->ChooseDifficulty(Difficulty::Hard); });
+    for (const DifficultyName& name : kDifficultyNames) {
+        const Difficulty difficulty = name.difficulty;
+        AddItem(difficultyMenu_, QString::fromLatin1(name.menuItem.data(), static_cast<qsizetype>(name.menuItem.size())),
+                [this, difficulty] { game_->ChooseDifficulty(difficulty); });
+    }
     // Each of these two menus keeps one check mark, on its first item at start.
     for (QMenu* menu : {startScreenMenu_, difficultyMenu_}) {
         auto* group = new QActionGroup(menu);
@@ -205,21 +206,20 @@ void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
 }
 
 void MainWindow::BuildTimers() {
-    const std::array<std::function<void()>, kTimerCount> ticks = {
-        [this] {
-            LogTick();
-            Run([this] { game_->OnBallTick(); });
-        },
-        [this] { Run([this] { game_->OnClockTick(); }); },
-        [this] { Run([this] { game_->OnTitleRevealTick(); }); },
-        [this] { Run([this] { game_->OnGlintTick(); }); },
-    };
-    for (int i = 0; i < kTimerCount; ++i) timers_[i] = new PaceTimer(ticks[i], this);
+    for (int i = 0; i < kTimerCount; ++i) {
+        const auto timer = static_cast<TimerId>(i);
+        timers_[i] = new PaceTimer(
+            [this, timer] {
+                if (timer == TimerId::Ball) LogTick();
+                Run([this, timer] { game_->OnTick(timer); });
+            },
+            this);
+    }
 }
 
 void MainWindow::ShowPlaySurfaces() {
     // What a freshly shown paint area gets: a black palette, then both drawn.
-    playPanel_->Palette().FillRect(0, 0, 400, 400);
+    WipePalette(*platform_);
     Run([this] { game_->DrawPalette(); });
     Run([this] { game_->DrawBoard(); });
 }

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/TileSheet.h"
+#include "tiles/TileSheet.h"
 
 namespace ztx::ui {
 

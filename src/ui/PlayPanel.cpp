@@ -2,6 +2,7 @@
 #include "ui/PlayPanel.h"
 
 #include "board/CellCodes.h"
+#include "board/PlayerTexts.h"
 #include "ui/PaintSurface.h"
 #include "ui/PictureWidget.h"
 #include "ui/TextLabel.h"
@@ -23,10 +24,10 @@ PlayPanel::PlayPanel(QWidget* parent) : QWidget(parent) {
     board_->move(28, 106);
     palette_ = new PaintSurface(tiles_, QSize(317, 37), this);
     palette_->move(12, 52);
-    labels_[static_cast<int>(LabelId::Lives)] = MakeLabel(QStringLiteral("3/A"), QRect(288, 28, 69, 24));
-    labels_[static_cast<int>(LabelId::Timer)] = MakeLabel(QStringLiteral("1500"), QRect(208, 28, 69, 24));
-    labels_[static_cast<int>(LabelId::Energy)] = MakeLabel(QStringLiteral("00/00"), QRect(108, 28, 69, 24));
-    labels_[static_cast<int>(LabelId::Score)] = MakeLabel(QStringLiteral("00000"), QRect(24, 28, 69, 24));
+    labels_[static_cast<int>(LabelId::Lives)] = MakeLabel(LabelId::Lives, QRect(288, 28, 69, 24));
+    labels_[static_cast<int>(LabelId::Timer)] = MakeLabel(LabelId::Timer, QRect(208, 28, 69, 24));
+    labels_[static_cast<int>(LabelId::Energy)] = MakeLabel(LabelId::Energy, QRect(108, 28, 69, 24));
+    labels_[static_cast<int>(LabelId::Score)] = MakeLabel(LabelId::Score, QRect(24, 28, 69, 24));
 }
 
 void PlayPanel::Present() const {
@@ -34,9 +35,10 @@ void PlayPanel::Present() const {
     palette_->Present();
 }
 
-TextLabel* PlayPanel::MakeLabel(const QString& text, const QRect& geometry) {
+TextLabel* PlayPanel::MakeLabel(LabelId id, const QRect& geometry) {
     // White on the panel's black, in doubled pixels for a bold, large line.
-    auto* label = new TextLabel(text, Qt::white, 2, this);
+    const std::string_view text = kLabelStartTexts[static_cast<int>(id)];
+    auto* label = new TextLabel(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), Qt::white, 2, this);
     SetBackground(label, Qt::black);
     label->setGeometry(geometry);
     return label;

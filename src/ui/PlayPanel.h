@@ -7,7 +7,7 @@
 
 #include "board/Platform.h"
 #include "ui/Assets.h"
-#include "ui/TileSheet.h"
+#include "tiles/TileSheet.h"
 
 namespace ztx::ui {
 
@@ -26,7 +26,8 @@ public:
     void Present() const;
 
 private:
-    TextLabel* MakeLabel(const QString& text, const QRect& geometry);
+    // A label showing its text from before the first game.
+    TextLabel* MakeLabel(LabelId id, const QRect& geometry);
 
     TileSheet tiles_{LoadPicture(QStringLiteral("tiles.png"))};
     PaintSurface* board_;

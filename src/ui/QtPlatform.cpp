@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "board/PlayerTexts.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
@@ -16,13 +17,15 @@
 #include "ui/SoundAdapter.h"
 #include "ui/TextLabel.h"
 #include "ui/TitlePanel.h"
-#include "ui/WindowShape.h"
 
 namespace ztx::ui {
 
 namespace {
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+QString FromText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -55,14 +58,11 @@ void QtPlatform::ShowGlint(int glint) { parts_.title.ShowGlint(glint); }
 
 // A box or dialog holds up the handler that opens it: what the handler drew
 // so far is put on the screen first.
-void QtPlatform::ShowMessage(const std::string& text) {
+void QtPlatform::ShowOutcome(PlayOutcome outcome) {
     parts_.play.Present();
-    ShowMessageBox(&parts_.window, ApplicationTitle(), FromStd(text));
-}
-
-void QtPlatform::ShowMessage(const std::string& caption, const std::string& text) {
-    parts_.play.Present();
-    ShowMessageBox(&parts_.window, FromStd(caption), FromStd(text));
+    const OutcomeBox box = OutcomeText(outcome);
+    ShowMessageBox(&parts_.window, box.caption.empty() ? ApplicationTitle() : FromText(box.caption),
+                   FromText(box.text));
 }
 
 void QtPlatform::ShowError(const std::string& text) {
@@ -82,7 +82,7 @@ std::optional<std::string> QtPlatform::AskSavePath(const FileDialogRequest& requ
     return AskFilePath(&parts_.window, FileDialogKind::Save, request);
 }
 
-void QtPlatform::PlaySound(const std::string& name) { parts_.sound.Play(name); }
+void QtPlatform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
 
 int QtPlatform::Random(int n) {
     if (n <= 0) return 0;
@@ -106,7 +106,6 @@ ScreenFolders QtPlatform::LocateScreens() {
     return {QDir::cleanPath(shipped.absolutePath()).toStdString(), (data + QStringLiteral("/zentrix/Levels")).toStdString()};
 }
 
-void QtPlatform::SetWindowShape() { ShapeWindow(parts_.window, MainWindowShape()); }
 
 BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }
 

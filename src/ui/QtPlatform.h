@@ -38,17 +38,15 @@ public:
     void ShowPanel(PanelId panel) override;
     void SetTitleHeight(int rows) override;
     void ShowGlint(int glint) override;
-    void ShowMessage(const std::string& text) override;
-    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
     std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
     std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
-    void PlaySound(const std::string& name) override;
+    void PlaySound(Cue cue) override;
     int Random(int n) override;
     void SeedRandomFromTime() override;
     std::string CurrentDirectory() override;
     ScreenFolders LocateScreens() override;
-    void SetWindowShape() override;
 
 private:
     PaceTimer& Timer(TimerId timer) const { return *parts_.timers[static_cast<int>(timer)]; }

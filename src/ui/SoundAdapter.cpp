@@ -12,11 +12,12 @@ SoundAdapter::SoundAdapter() = default;
 void SoundAdapter::Open() {
     cues_ = sound::SoundCues::OpenDefault();
     cues_->SetActive(active_);
-    for (const std::string name : {"Energy", "Default"}) {
+    for (const Cue cue : {Cue::Pill, Cue::Deflect}) {
+        const std::string name = CueName(cue);
         const QByteArray wav = LoadAsset(QString::fromStdString(name + ".wav"));
         try {
             cues_->AddCue(name, std::vector<std::uint8_t>(wav.begin(), wav.end()));
-            loaded_.insert(name);
+            loaded_[static_cast<int>(cue)] = true;
         } catch (const Failure&) {
             // A cue missing from the build or not a usable wave: play on without it.
         }
@@ -25,8 +26,8 @@ void SoundAdapter::Open() {
 
 SoundAdapter::~SoundAdapter() = default;
 
-void SoundAdapter::Play(const std::string& name) {
-    if (loaded_.count(name) != 0) cues_->Play(name);
+void SoundAdapter::Play(Cue cue) {
+    if (loaded_[static_cast<int>(cue)]) cues_->Play(CueName(cue));
 }
 
 void SoundAdapter::SetActive(bool active) {

@@ -2,9 +2,10 @@
 // and where no sound device can be opened.
 #pragma once
 
+#include <array>
 #include <memory>
-#include <set>
-#include <string>
+
+#include "board/Platform.h"
 
 namespace ztx::sound {
 class SoundCues;
@@ -20,17 +21,17 @@ public:
     SoundAdapter(const SoundAdapter&) = delete;
     SoundAdapter& operator=(const SoundAdapter&) = delete;
 
-    // Opens the default output and loads the cues "Energy" and "Default".
+    // Opens the default output and loads both cues.
     void Open();
-    // Starts the named cue and returns at once; a cue that could not be
-    // loaded stays silent.
-    void Play(const std::string& name);
+    // Starts the cue and returns at once; a cue that could not be loaded
+    // stays silent.
+    void Play(Cue cue);
     // Sound is heard only while the application is active.
     void SetActive(bool active);
 
 private:
     std::unique_ptr<sound::SoundCues> cues_;
-    std::set<std::string> loaded_;
+    std::array<bool, 2> loaded_{};  // by Cue
     bool active_ = true;
 };
 

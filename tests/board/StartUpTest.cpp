@@ -31,7 +31,6 @@ TEST(StartUp, StartValues) {
     EXPECT_THAT(platform.Lines("timer"),
                 ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160", "timer titlereveal on 100",
                                                 "timer glint off 1000"));
-    EXPECT_EQ(platform.Lines("shape").size(), 1u);
     EXPECT_EQ(platform.Lines("tile palette").size(), 55u);  // the designer's face
     EXPECT_EQ(platform.Lines("seed").size(), 1u);
 }

@@ -13,6 +13,7 @@
 #include "Simulator.h"
 #include "board/TempFolder.h"
 #include "solve/Planner.h"
+#include "solve/Playthrough.h"
 #include "solve/Solver.h"
 
 namespace ztx {
@@ -125,6 +126,35 @@ TEST(SolverTest, ReportsAScreenItCannotFinish) {
     const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, false}, 0);
     EXPECT_FALSE(r.finished);
     EXPECT_EQ(r.ballsLost, 3);  // out of time, three times
+}
+
+// Plays until something other than a completed cell happens.
+solve::Outcome PlayOn(solve::Playthrough& play) {
+    for (int cell = 0; cell < 1000; ++cell)
+        if (const solve::Outcome o = play.NextCell(); o != solve::Outcome::Playing) return o;
+    return solve::Outcome::Playing;
+}
+
+TEST(PlaythroughTest, ReadsTheGamesOutcomesAndAStopHolds) {
+    TempFolder home;
+    SaveAsScreenA(home, Field({"..x", "", "o"}));
+    // Planning stops at the first lost ball, and stays stopped.
+    solve::Playthrough planning(home.path(), solve::Chance::Planning);
+    planning.Start('A', Difficulty::Easy);
+    EXPECT_EQ(PlayOn(planning), solve::Outcome::BallLost);
+    const std::int64_t stoppedAt = planning.Now();
+    EXPECT_EQ(planning.NextCell(), solve::Outcome::BallLost);
+    EXPECT_EQ(planning.Now(), stoppedAt);
+    // Real play loses every ball to the trap, then the game.
+    solve::Playthrough real(home.path(), solve::Chance::Real);
+    real.Start('A', Difficulty::Easy);
+    EXPECT_EQ(PlayOn(real), solve::Outcome::GameOver);
+    EXPECT_EQ(real.platform().ballsLost, 3);
+
+    SaveAsScreenA(home, Field({".o"}));
+    solve::Playthrough finishing(home.path(), solve::Chance::Real);
+    finishing.Start('A', Difficulty::Easy);
+    EXPECT_EQ(PlayOn(finishing), solve::Outcome::Finished);
 }
 
 }  // namespace

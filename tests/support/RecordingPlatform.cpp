@@ -1,5 +1,7 @@
 #include "support/RecordingPlatform.h"
 
+#include "board/PlayerTexts.h"
+
 namespace ztx::testing {
 namespace {
 
@@ -62,10 +64,10 @@ void RecordingPlatform::SetTitleHeight(int rows) { log.push_back("title " + std:
 
 void RecordingPlatform::ShowGlint(int glint) { log.push_back("glint " + std::to_string(glint)); }
 
-void RecordingPlatform::ShowMessage(const std::string& text) { log.push_back("message " + text); }
-
-void RecordingPlatform::ShowMessage(const std::string& caption, const std::string& text) {
-    log.push_back("message [" + caption + "] " + text);
+void RecordingPlatform::ShowOutcome(PlayOutcome outcome) {
+    const OutcomeBox box = OutcomeText(outcome);
+    const std::string caption = box.caption.empty() ? "" : "[" + std::string(box.caption) + "] ";
+    log.push_back("message " + caption + std::string(box.text));
 }
 
 void RecordingPlatform::ShowError(const std::string& text) { log.push_back("error " + text); }
@@ -88,7 +90,7 @@ std::optional<std::string> RecordingPlatform::AskSavePath(const FileDialogReques
     return Answer("save", request);
 }
 
-void RecordingPlatform::PlaySound(const std::string& name) { log.push_back("sound " + name); }
+void RecordingPlatform::PlaySound(Cue cue) { log.push_back(std::string("sound ") + CueName(cue)); }
 
 int RecordingPlatform::Random(int n) {
     log.push_back("random " + std::to_string(n));
@@ -101,7 +103,5 @@ int RecordingPlatform::Random(int n) {
 void RecordingPlatform::SeedRandomFromTime() { log.push_back("seed"); }
 
 std::string RecordingPlatform::CurrentDirectory() { return currentDirectory; }
-
-void RecordingPlatform::SetWindowShape() { log.push_back("shape"); }
 
 }  // namespace ztx::testing

@@ -94,7 +94,7 @@ private Q_SLOTS:
         });
         window.Run([&] {
             game.DrawCell(7, 5, 21);
-            game.platform().ShowMessage("Screen Complete");
+            game.platform().ShowOutcome(PlayOutcome::ScreenComplete);
         });
         QCOMPARE(shownWithBox, Grab(board));
     }

@@ -6,9 +6,9 @@
 
 #include <array>
 
-namespace ztx::assetgen {
+#include "board/CellCodes.h"
 
-constexpr int kTileCount = 39;
+namespace ztx::assetgen {
 
 // The game's name as the title and the header set it: four lines of two letters.
 constexpr std::array<const char *, 4> kNameLines = {"AZ", "EN", "TR", "IX"};

@@ -6,7 +6,7 @@
 #include "SimPlatform.h"
 #include "board/CellCodes.h"
 #include "board/Game.h"
-#include "ui/TileSheet.h"
+#include "tiles/TileSheet.h"
 
 namespace ztx {
 namespace {
@@ -35,7 +35,7 @@ public:
     const QImage& board() const { return board_; }
 
 private:
-    ui::TileSheet sheet_;
+    TileSheet sheet_;
     QImage board_;
 };
 

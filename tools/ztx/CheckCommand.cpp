@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "ScreenWarnings.h"
-#include "Simulator.h"
 #include "Subcommands.h"
 #include "board/Failure.h"
+#include "board/NullPlatform.h"
 
 namespace ztx::tool {
 
@@ -17,15 +17,16 @@ int RunCheck(int argc, char** argv) {
     bool error = false;
     for (int i = 1; i < argc; ++i) {
         const std::string file = argv[i];
-        sim::Simulator sim(".", nullptr);
+        NullPlatform platform;
+        Game game(platform);
         try {
-            sim.game().LoadScreen(file);
+            game.LoadScreen(file);
         } catch (const Failure& failure) {
             std::cout << file << ": error: " << failure.what() << '\n';
             error = true;
             continue;
         }
-        const auto warnings = ScreenWarnings(sim.game());
+        const auto warnings = ScreenWarnings(game);
         for (const std::string& warning : warnings) std::cout << file << ": warning: " << warning << '\n';
         if (warnings.empty()) std::cout << file << ": ok\n";
     }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "LevelMap.h"
-#include "Simulator.h"
 #include "Subcommands.h"
 #include "board/Failure.h"
+#include "board/NullPlatform.h"
 
 namespace ztx::tool {
 namespace fs = std::filesystem;
@@ -26,7 +26,8 @@ int RunMap(int argc, char** argv) {
         std::cerr << "usage: ztx map MAP.txt... -o DIR\n";
         return 2;
     }
-    sim::Simulator sim(".", nullptr);
+    NullPlatform platform;
+    Game game(platform);
     int status = 0;
     for (const fs::path& map : maps) {
         std::ifstream in(map);
@@ -37,9 +38,9 @@ int RunMap(int argc, char** argv) {
             status = 1;
             continue;
         }
-        DrawMap(sim.game(), rows);
+        DrawMap(game, rows);
         try {
-            sim.game().SaveScreen((outDir / map.stem()).string() + ".ztx");
+            game.SaveScreen((outDir / map.stem()).string() + ".ztx");
         } catch (const Failure& failure) {
             std::cerr << map.string() << ": " << failure.what() << '\n';
             status = 1;

@@ -3,13 +3,15 @@
 
 #include <unistd.h>
 
+#include "board/PlayerTexts.h"
+
 namespace ztx::tool {
 namespace fs = std::filesystem;
 
 ScreenHome::ScreenHome(const fs::path& file) {
     const std::string name = file.filename().string();
     const fs::path folder = fs::absolute(file).parent_path();
-    if (name.size() == 5 && std::string("AFKPU").find(name[0]) != std::string::npos && name.substr(1) == ".ztx" &&
+    if (name.size() == 5 && kStartLetters.find(name[0]) != std::string_view::npos && name.substr(1) == ".ztx" &&
         folder.filename() == "Levels") {
         home_ = folder.parent_path().string();
         letter_ = name[0];

@@ -2,8 +2,8 @@
 #include "ScreenWarnings.h"
 
 #include "BallPaths.h"
-#include "SimPlatform.h"
 #include "board/CellCodes.h"
+#include "board/NullPlatform.h"
 
 namespace ztx {
 namespace {
@@ -55,7 +55,7 @@ void CheckCounts(const Grid& grid, std::vector<std::string>& out) {
 
 // A piece fits when joining it again, as placement would, keeps it.
 void CheckWalls(const Game& game, std::vector<std::string>& out) {
-    sim::SimPlatform quiet("", nullptr);
+    NullPlatform quiet;
     Game joined(game, quiet);
     for (int r = 0; r <= kFieldRows; ++r)
         for (int c = 0; c <= kFieldColumns; ++c) {

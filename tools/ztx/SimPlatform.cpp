@@ -15,20 +15,21 @@ void SimPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
     timers_.Switch(timer, enabled, intervalMs);
 }
 
-void SimPlatform::ShowMessage(const std::string& text) {
-    if (events_) *events_ << "message " << Quoted(text) << '\n';
-}
-
-void SimPlatform::ShowMessage(const std::string& caption, const std::string& text) {
-    if (events_) *events_ << "message " << Quoted(caption) << ' ' << Quoted(text) << '\n';
+// A box with the application's title shows only its text.
+void SimPlatform::ShowOutcome(PlayOutcome outcome) {
+    if (!events_) return;
+    const OutcomeBox box = OutcomeText(outcome);
+    *events_ << "message ";
+    if (!box.caption.empty()) *events_ << Quoted(std::string(box.caption)) << ' ';
+    *events_ << Quoted(std::string(box.text)) << '\n';
 }
 
 void SimPlatform::ShowError(const std::string& text) {
     if (events_) *events_ << "error " << Quoted(text) << '\n';
 }
 
-void SimPlatform::PlaySound(const std::string& name) {
-    if (events_) *events_ << "sound " << name << '\n';
+void SimPlatform::PlaySound(Cue cue) {
+    if (events_) *events_ << "sound " << CueName(cue) << '\n';
 }
 
 // The typed name is taken from the dialog's folder unless it is absolute, and

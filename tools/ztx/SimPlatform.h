@@ -13,6 +13,7 @@
 
 #include "VirtualTimers.h"
 #include "board/Platform.h"
+#include "board/PlayerTexts.h"
 
 namespace ztx::sim {
 
@@ -47,16 +48,14 @@ public:
     void ShowPanel(PanelId panel) override { panel_ = panel; }
     void SetTitleHeight(int) override {}
     void ShowGlint(int) override {}
-    void ShowMessage(const std::string& text) override;
-    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
     std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
     std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
-    void PlaySound(const std::string& name) override;
+    void PlaySound(Cue cue) override;
     int Random(int n) override;
     void SeedRandomFromTime() override {}
     std::string CurrentDirectory() override { return home_; }
-    void SetWindowShape() override {}
 
 private:
     std::optional<std::string> TakeDialogAnswer(const FileDialogRequest& request);
@@ -65,7 +64,8 @@ private:
     std::string home_;
     std::ostream* events_;
     VirtualTimers timers_;
-    std::string labels_[4] = {"00000", "00/00", "3/A", "1500"};
+    std::string labels_[4] = {std::string(kLabelStartTexts[0]), std::string(kLabelStartTexts[1]),
+                              std::string(kLabelStartTexts[2]), std::string(kLabelStartTexts[3])};
     PanelId panel_ = PanelId::Title;
     std::optional<std::string> dialogAnswer_;
     std::deque<int> randomValues_;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "board/PlayerTexts.h"
+
 namespace ztx::sim {
 namespace {
 
@@ -105,21 +107,18 @@ bool Press(Simulator& sim, const Line& line, std::ostream& out) {
 }
 
 bool StartScreen(Simulator& sim, const Line& line, std::ostream&) {
-    static const std::string kMenuLetters = "AFKPU";
     if (line.args.size() != 1 || line.args[0].size() != 1 ||
-        kMenuLetters.find(line.args[0][0]) == std::string::npos)
+        kStartLetters.find(line.args[0][0]) == std::string_view::npos)
         return false;
     sim.Run([&] { sim.game().ChooseStartScreen(line.args[0][0]); });
     return true;
 }
 
 bool ChooseDifficulty(Simulator& sim, const Line& line, std::ostream&) {
-    static const std::map<std::string, Difficulty> kLevels = {
-        {"easy", Difficulty::Easy}, {"moderate", Difficulty::Moderate}, {"hard", Difficulty::Hard}};
     if (line.args.size() != 1) return false;
-    const auto level = kLevels.find(line.args[0]);
-    if (level == kLevels.end()) return false;
-    sim.Run([&] { sim.game().ChooseDifficulty(level->second); });
+    const auto difficulty = DifficultyOfWord(line.args[0]);
+    if (!difficulty) return false;
+    sim.Run([&] { sim.game().ChooseDifficulty(*difficulty); });
     return true;
 }
 

@@ -9,18 +9,14 @@ Simulator::Simulator(const std::string& home, std::ostream* events)
     Run([&] { game_.StartUp(); });
 }
 
-void Simulator::Tick(TimerId timer) {
-    if (!platform_.timers().Enabled(timer)) return;
-    platform_.timers().MarkTick(timer);
-    Run([&] {
-        switch (timer) {
-            case TimerId::Ball: game_.OnBallTick(); break;
-            case TimerId::Clock: game_.OnClockTick(); break;
-            case TimerId::TitleReveal: game_.OnTitleRevealTick(); break;
-            case TimerId::Glint: game_.OnGlintTick(); break;
-        }
-    });
+bool RunTick(Game& game, VirtualTimers& timers, TimerId timer) {
+    if (!timers.Enabled(timer)) return false;
+    timers.MarkTick(timer);
+    RunHandler(game, [&] { game.OnTick(timer); });
+    return true;
 }
+
+void Simulator::Tick(TimerId timer) { RunTick(game_, platform_.timers(), timer); }
 
 void Simulator::Wait(std::int64_t ms) {
     const std::int64_t until = platform_.timers().Now() + ms;

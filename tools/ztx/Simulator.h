@@ -11,6 +11,11 @@
 
 namespace ztx::sim {
 
+// One tick of an enabled timer now, as the window's timers run it: marked on
+// the virtual clock, then handled, a failure shown in the error box. Returns
+// false, doing nothing, for a disabled timer.
+bool RunTick(Game& game, VirtualTimers& timers, TimerId timer);
+
 class Simulator {
 public:
     // Runs StartUp with `home` as the working directory; events go to

@@ -3,17 +3,18 @@
 
 #include <limits>
 
+#include "Simulator.h"
 #include "board/CellCodes.h"
 
 namespace ztx::solve {
 namespace {
 
 // Thrown through the game's tick to end a playthrough at once: a planning
-// copy is thrown away, and a finished screen needs no next one loaded.
+// copy is thrown away, and a finished screen needs no next one loaded. The
+// handlers it leaves halfway were not written to be interrupted, so a
+// playthrough it stops is never played on (see Playthrough::Tick): only the
+// ball's cell and heading at that moment are read.
 struct PlayStops {};
-
-const std::string kGameOverText = "You have lost all your balls!";
-constexpr int kGrowthOdds = 250;
 
 }  // namespace
 
@@ -26,18 +27,15 @@ void SolvePlatform::ResetEvents() {
     finished = false;
 }
 
-// Every plain box of play tells of a lost ball: a trap, the clock, or the
-// last ball.
-void SolvePlatform::ShowMessage(const std::string& text) {
+void SolvePlatform::ShowOutcome(PlayOutcome outcome) {
+    if (outcome == PlayOutcome::ScreenComplete) {
+        finished = true;
+        throw PlayStops{};
+    }
+    // Every other outcome loses a ball: a trap, the clock, or the last ball.
     ++ballsLost;
-    if (text == kGameOverText) gameOver = true;
+    if (outcome == PlayOutcome::GameOver) gameOver = true;
     if (chance_ == Chance::Planning || gameOver) throw PlayStops{};
-}
-
-// The box with a caption is the finished screen.
-void SolvePlatform::ShowMessage(const std::string&, const std::string&) {
-    finished = true;
-    throw PlayStops{};
 }
 
 int SolvePlatform::Random(int n) {
@@ -50,7 +48,7 @@ int SolvePlatform::Random(int n) {
     drew = true;
     const int value = SimPlatform::Random(n);
     if (inClockTick) {
-        if (n == kGrowthOdds && value >= 1 && value <= 4) grew = true;
+        if (n == Game::kGrowthOdds && value >= 1 && value <= 4) grew = true;
     } else if (n > 1) {
         randomEvent = true;
     }
@@ -63,7 +61,10 @@ Playthrough::Playthrough(const std::string& home, Chance chance)
 }
 
 Playthrough::Playthrough(const Playthrough& other, Chance chance)
-    : platform_(other.platform_, chance), game_(other.game_, platform_), clockTicks_(other.clockTicks_) {}
+    : platform_(other.platform_, chance),
+      game_(other.game_, platform_),
+      clockTicks_(other.clockTicks_),
+      stoppedBy_(other.stoppedBy_) {}
 
 void Playthrough::Start(char letter, Difficulty difficulty) {
     RunHandler(game_, [&] {
@@ -74,6 +75,7 @@ void Playthrough::Start(char letter, Difficulty difficulty) {
 }
 
 void Playthrough::Place(int col, int row, int item) {
+    if (stoppedBy_) return;
     RunHandler(game_, [&] {
         game_.PressPalette(PaletteX(item), kPaletteY);
         game_.PressBoard(MouseButton::Left, CellCentre(col), CellCentre(row));
@@ -86,17 +88,21 @@ bool Playthrough::BallOnCell() const {
 }
 
 Outcome Playthrough::Tick(TimerId timer) {
-    platform_.timers().MarkTick(timer);
     platform_.inClockTick = timer == TimerId::Clock;
     if (platform_.inClockTick) ++clockTicks_;
+    bool stopped = false;
     try {
-        RunHandler(game_, [&] {
-            if (timer == TimerId::Ball) game_.OnBallTick();
-            else if (timer == TimerId::Clock) game_.OnClockTick();
-        });
+        sim::RunTick(game_, platform_.timers(), timer);
     } catch (const PlayStops&) {
+        stopped = true;
     }
     platform_.inClockTick = false;
+    const Outcome outcome = Reported();
+    if (stopped) stoppedBy_ = outcome;
+    return outcome;
+}
+
+Outcome Playthrough::Reported() const {
     if (platform_.finished) return Outcome::Finished;
     if (platform_.gameOver) return Outcome::GameOver;
     if (platform_.chance() == Chance::Planning) {
@@ -107,6 +113,7 @@ Outcome Playthrough::Tick(TimerId timer) {
 }
 
 Outcome Playthrough::NextCell() {
+    if (stoppedBy_) return *stoppedBy_;
     auto& timers = platform_.timers();
     for (;;) {
         const auto timer = timers.NextDue(std::numeric_limits<std::int64_t>::max());

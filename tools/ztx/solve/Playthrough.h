@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "SimPlatform.h"
 #include "board/CellCodes.h"
 #include "board/Game.h"
+#include "editing/PaletteArea.h"
 
 namespace ztx::solve {
 
@@ -28,8 +30,7 @@ public:
         ResetEvents();
     }
 
-    void ShowMessage(const std::string& text) override;
-    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowOutcome(PlayOutcome outcome) override;
     int Random(int n) override;
 
     Chance chance() const { return chance_; }
@@ -67,23 +68,29 @@ public:
     void Start(char letter, Difficulty difficulty);
     // Runs the timers until the ball completes a cell and every other tick
     // due at that moment has run. Returns what stopped play, or Playing.
+    // Play that stopped halfway through a tick stays stopped: this returns
+    // the same again and Place does nothing.
     Outcome NextCell();
     // Chooses `item` (17, 18 or the eraser 19) in the play palette and
     // presses the board in the middle of cell (col, row).
     void Place(int col, int row, int item);
 
     // The palette and board pixels a placement presses.
-    static int PaletteX(int item) { return (item - ccMirrorBack) * 32 + 8; }
-    static constexpr int kPaletteY = 8;
-    static int CellCentre(int cell) { return cell * 16 + 8; }
+    static int PaletteX(int item) { return (item - ccMirrorBack) * kSlotWidth + kCellSize / 2; }
+    static constexpr int kPaletteY = kSlotHeight / 2;
+    static int CellCentre(int cell) { return cell * kCellSize + kCellSize / 2; }
 
 private:
+    // One tick through the simulator's tick; a stop ends it at once.
     Outcome Tick(TimerId timer);
+    // What the platform saw since its events were last reset.
+    Outcome Reported() const;
     bool BallOnCell() const;
 
     SolvePlatform platform_;
     Game game_;
     int clockTicks_ = 0;
+    std::optional<Outcome> stoppedBy_;  // set when a stop cut a tick short
 };
 
 }  // namespace ztx::solve

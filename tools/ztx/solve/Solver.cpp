@@ -11,6 +11,7 @@
 #include "Planner.h"
 #include "Playthrough.h"
 #include "board/CellCodes.h"
+#include "board/PlayerTexts.h"
 #include "play/Directions.h"
 
 namespace ztx::solve {
@@ -21,15 +22,6 @@ constexpr int kIdleCells = 3;
 // A held pace needs longer ways ahead, and more of them tried.
 constexpr int kPacedHorizon = 96;
 constexpr int kPacedExpansions = 600;
-
-const char* DifficultyName(Difficulty difficulty) {
-    switch (difficulty) {
-        case Difficulty::Easy: return "easy";
-        case Difficulty::Moderate: return "moderate";
-        case Difficulty::Hard: return "hard";
-    }
-    return "easy";
-}
 
 bool Placeable(const Game& game, const PlannedPlacement& p) {
     const int code = game.Cells.Code(p.col, p.row);
@@ -44,7 +36,7 @@ public:
 
     void Start(const SolveSetup& setup) {
         if (!enabled_) return;
-        out_ << "startscreen " << setup.letter << "\ndifficulty " << DifficultyName(setup.difficulty) << "\nplay\n";
+        out_ << "startscreen " << setup.letter << "\ndifficulty " << DifficultyWord(setup.difficulty) << "\nplay\n";
     }
     void Place(std::int64_t now, const PlannedPlacement& p) {
         if (!enabled_) return;

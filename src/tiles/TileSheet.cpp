@@ -1,9 +1,9 @@
 // Draws single tiles out of the tile sheet.
-#include "ui/TileSheet.h"
+#include "tiles/TileSheet.h"
 
 #include <QPainter>
 
-namespace ztx::ui {
+namespace ztx {
 
 TileSheet::TileSheet(QImage sheet) : sheet_(std::move(sheet)) {}
 
@@ -13,4 +13,4 @@ void TileSheet::Draw(QPainter& painter, int x, int y, int tile) const {
     painter.drawImage(QPoint(x, y), sheet_, source);
 }
 
-}  // namespace ztx::ui
+}  // namespace ztx

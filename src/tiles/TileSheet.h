@@ -1,17 +1,19 @@
-// The tile sheet: 39 tiles of 16 x 16 pixels, 4 to a row, with binary
-// transparency. Shared by the game's surfaces and the level tools' pictures.
+// The tile sheet: the board's tiles of 16 x 16 pixels, 4 to a row, with
+// binary transparency. Shared by the game's surfaces and the level tools'
+// pictures.
 #pragma once
 
 #include <QImage>
 
+#include "board/CellCodes.h"
+
 class QPainter;
 
-namespace ztx::ui {
+namespace ztx {
 
 class TileSheet {
 public:
-    static constexpr int kTileSize = 16;
-    static constexpr int kTileCount = 39;
+    static constexpr int kTileSize = kCellSize;
 
     explicit TileSheet(QImage sheet);
 
@@ -24,4 +26,4 @@ private:
     QImage sheet_;
 };
 
-}  // namespace ztx::ui
+}  // namespace ztx
