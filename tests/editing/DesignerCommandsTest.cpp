@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EditingFixture.h"
+#include "support/GameFixture.h"
 #include "board/TempFolder.h"
 #include "board/CellCodes.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using testing::TempFolder;
 
-struct DesignerCommands : testing::EditingFixture {
+struct DesignerCommands : ::testing::Test, testing::GameFixture {
     TempFolder folder;
 
     // A game on screen A: ball and clock running, title animation still on.
