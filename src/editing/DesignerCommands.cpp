@@ -3,12 +3,12 @@
 
 #include "board/CellCodes.h"
 #include "board/Game.h"
+#include "board/ScreenFile.h"
 #include "editing/PaletteArea.h"
 
 namespace ztx {
 namespace {
 
-const std::string kLevelsFolder = "/Levels";
 const std::string kOpenFilter = "ZTRX Levels|*.ZTX";
 const std::string kScreenExtension = "ZTX";
 
@@ -22,8 +22,10 @@ void EnterDesigner(Game& game) {
     game.DrawDesignerPalette();
 }
 
+// The dialogs open in the player's own folder, made when first wanted.
 FileDialogRequest LevelsDialog(const Game& game, const std::string& filter) {
-    return {game.HomeDir + kLevelsFolder, filter, kScreenExtension};
+    MakeFolders(game.Screens.own);
+    return {game.Screens.own, filter, kScreenExtension};
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ public:
     int Random(int n) override;
     void SeedRandomFromTime() override;
     std::string CurrentDirectory() override;
+    ScreenFolders LocateScreens() override;
     void SetWindowShape() override;
 
 private:
