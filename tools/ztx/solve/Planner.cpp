@@ -56,6 +56,7 @@ struct Candidate {
 // quick ways the one with fewer presses wins.
 constexpr double kPlacementCost = 0.5;  // in cells
 constexpr double kRandomEventCost = 6;  // in cells: a gamble is worth less than a pill
+constexpr int kLongestChanceWay = 60;   // in cells
 // The distance still to go counts double: the search heads for a pill
 // rather than trying every way near the ball first.
 constexpr double kGreed = 2;
@@ -77,7 +78,12 @@ public:
         : root_(root, Chance::Planning), window_(window), pace_(pace), limits_(limits), lookingPast_(lookingPast),
           way_(way),
           cellMs_(4.0 * root_.game().TimerInterval(TimerId::MoveBall)),
-          startTime_(root_.Now()) {}
+          startTime_(root_.Now()) {
+        const Grid& grid = root_.game().grdMap;
+        for (int c = 0; c < kFieldColumns; ++c)
+            for (int r = 0; r < kFieldRows; ++r)
+                if (grid.Holds(c, r, ccTeleport)) teleports_.emplace_back(c, r);
+    }
 
     Plan Run() {
         const Game& g = root_.game();
@@ -253,16 +259,32 @@ private:
     }
 
     // A sequence has done its work when its ball takes a pill, or meets
-    // chance, which may go either way: it is scored by the best the cell
-    // could do.
+    // chance, which may go either way: it is scored by what the cell's
+    // chance is worth on average.
     void OfferEnd(int node, const Trace& t, int first) {
         const double presses = Depth(node) * kPlacementCost;
         const int last = static_cast<int>(t.visits.size()) - 1;
         if (t.pillTaken) Offer(node, presses, t.visits[last].time, first + last);
-        if (t.end != Outcome::RandomEvent) return;
-        const Visit& before = t.visits[last - 1];
-        const double ahead = CellsToPill(before.col, before.row, before.direction) - 1;
+        if (t.end != Outcome::RandomEvent || !limits_.takeChances) return;
+        const double ahead = ExpectedCellsToPill(t.visits[last]);
         Offer(node, presses + kRandomEventCost + kGreed * ahead, t.visits[last].time, first + last);
+    }
+
+    // A teleport sends the ball on to any teleport, a random turn any way;
+    // a hopeless outcome counts as a long way, not as none.
+    double ExpectedCellsToPill(const Visit& at) const {
+        double sum = 0;
+        int outcomes = 0;
+        auto add = [&](int col, int row, char heading) {
+            sum += std::min(way_.From(col, row, heading), kLongestChanceWay);
+            ++outcomes;
+        };
+        if (root_.game().grdMap.Holds(at.col, at.row, ccTeleport)) {
+            for (const auto& [col, row] : teleports_) add(col, row, at.direction);
+        } else {
+            for (char heading : {'R', 'L', 'U', 'D'}) add(at.col, at.row, heading);
+        }
+        return outcomes ? sum / outcomes : kLongestChanceWay;
     }
 
     // Every placement on the way the sequence leaves the ball, and beside it.
@@ -336,6 +358,7 @@ private:
     const WayToPills& way_;
     double cellMs_;
     std::int64_t startTime_;
+    std::vector<std::pair<int, int>> teleports_;
     std::vector<Node> nodes_;
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open_;
     std::optional<Candidate> bestDone_;

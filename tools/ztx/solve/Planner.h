@@ -47,6 +47,7 @@ struct Plan {
 struct PlanLimits {
     int horizon = 48;         // cells followed after each placement
     int maxExpansions = 300;  // placement sequences tried
+    bool takeChances = true;  // whether a teleport or random turn may end a plan
 };
 
 // The map of the ways to the pills, made again only when the grid changed.
