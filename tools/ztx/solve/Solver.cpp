@@ -21,6 +21,7 @@ constexpr int kIdleCells = 3;
 // Chance met this often without a pill taken is not worth another try: the
 // next plans seek a pill past it.
 constexpr int kMostChancesInARow = 4;
+constexpr int kFruitlessPlansPerHalving = 8;
 // A held pace needs longer ways ahead, and more of them tried.
 constexpr int kPacedHorizon = 96;
 constexpr int kPacedExpansions = 600;
@@ -95,7 +96,12 @@ public:
         while (!over_) {
             PlanLimits limits = limits_;
             limits.takeChances = chancesSincePill_ < kMostChancesInARow;
+            // Caught where no plan brings a pill, the ball mostly stays so:
+            // the looks grow shorter, down to an eighth.
+            limits.maxExpansions >>= std::min(fruitlessPlans_ / kFruitlessPlansPerHalving, 3);
+            const int pills = play_.game().PillsTaken;
             FollowPlan(PlanAhead(play_, Window(), pace_, ways_, limits));
+            fruitlessPlans_ = play_.game().PillsTaken != pills ? 0 : fruitlessPlans_ + 1;
         }
         result_.clockTicks = play_.ClockTicks();
         result_.clockStart = static_cast<int>(play_.game().StartTime());
@@ -200,6 +206,7 @@ private:
     std::map<std::pair<int, int>, std::int64_t> pressed_;  // presses whose cell the ball has not yet entered
     bool over_ = false;
     int chancesSincePill_ = 0;
+    int fruitlessPlans_ = 0;  // plans in a row that took no pill
 };
 
 }  // namespace
