@@ -165,7 +165,8 @@ void ExpectPaceKept(const TempFolder& home, const std::string& script, const sol
 
 TEST(SolverTest, HoldsAPaceOnTheGameAsItRuns) {
     // The faster cell changes the ball's speed on the way; the pills need
-    // turns.
+    // turns. On Hard a cell takes 80 ms, 40 after the faster cell, so the
+    // lead is many cells, far more than the solver's rule in cells.
     TempFolder home;
     SaveAsScreenA(home, Field({
                             "..+",
@@ -183,7 +184,7 @@ TEST(SolverTest, HoldsAPaceOnTheGameAsItRuns) {
                             ".....o.............o",
                         }));
     const solve::Pace pace{800, 500};
-    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, true, pace}, 0);
+    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Hard, true, pace}, 0);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.ballsLost, 0);
     EXPECT_EQ(r.latePresses, 0);
