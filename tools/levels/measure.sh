@@ -26,11 +26,14 @@ run() {
         }' > "$work/$1-$2"
 }
 
+# The six runs at once: each is one process, and most of the time goes to
+# the screens whose chance makes every seed a new game.
 for pace in 800,500 1200,800; do
     for level in easy moderate hard; do
-        run "$pace" "$level"
+        run "$pace" "$level" &
     done
 done
+wait
 
 echo "| Screen | 800,500 Easy | Moderate | Hard | 1200,800 Easy | Moderate | Hard | Clock used | Placements |"
 echo "|---|---|---|---|---|---|---|---|---|"

@@ -294,13 +294,21 @@ private:
         const int usable = t.pillTaken || t.end == Outcome::RandomEvent ? last : last + 1;
         for (int j = 1; j < usable; ++j) {
             const Visit& v = t.visits[j];
-            if (!InField(v.col, v.row) || VisitedBefore(t, j, v.col, v.row)) continue;
+            if (!InField(v.col, v.row)) continue;
             const Visit& before = t.visits[j - 1];
-            OfferPlacements(node, t, first, window, j, v.col, v.row, before.direction, 0,
+            // Under a pace, a cell the ball passed once already may still
+            // take a deflector after that pass: how a ball bouncing in a
+            // pocket is let out when the lead rules out every cell near it.
+            // Without one, the first pass is always soon enough.
+            const auto passes = PassesBefore(t, j, v.col, v.row);
+            if (passes.count > (Paced() ? 1 : 0)) continue;
+            PressWindow afterPass = window;
+            if (passes.count == 1) afterPass.coolDown = std::max(window.coolDown, passes.last + 1);
+            OfferPlacements(node, t, first, afterPass, j, v.col, v.row, before.direction, 0,
                             before.time + before.stepMs);
             // A deflector beside the way waits for the ball to be turned
             // into it: two turns closer together than one press allows.
-            if (Depth(node) >= kMostWaitingDepth) continue;
+            if (passes.count > 0 || Depth(node) >= kMostWaitingDepth) continue;
             for (char turned : {TurnBackslash(before.direction), TurnSlash(before.direction)}) {
                 const int col = v.col + StepOf(turned).dc;
                 const int row = v.row + StepOf(turned).dr;
@@ -309,6 +317,8 @@ private:
             }
         }
     }
+
+    bool Paced() const { return pace_.gapMs > 0 || pace_.leadMs > 0; }
 
     int Depth(int node) const { return node >= 0 ? nodes_[node].depth : 0; }
 
@@ -342,6 +352,18 @@ private:
             if (ahead < now && (!nearest_ || ahead < nearest_->ahead))
                 nearest_ = Nearest{ahead, node, first + static_cast<int>(j)};
         }
+    }
+
+    struct Passes {
+        int count = 0;
+        int last = -1;  // visit index of the latest
+    };
+
+    static Passes PassesBefore(const Trace& t, int j, int col, int row) {
+        Passes passes;
+        for (int i = 0; i < j; ++i)
+            if (t.visits[i].col == col && t.visits[i].row == row) passes = {passes.count + 1, i};
+        return passes;
     }
 
     static bool VisitedBefore(const Trace& t, int j, int col, int row) {
