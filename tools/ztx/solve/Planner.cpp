@@ -221,8 +221,8 @@ private:
         open_.push(c);
     }
 
-    // The first press a sequence ending in `node` may add: its visit index
-    // and its time.
+    // When a sequence ending in `node` may add its next press: the cells
+    // after its trace's start, and the time.
     PressWindow Window(int node, const Trace& t) const {
         if (node < 0) return window_;
         return {kCellsBetweenPlacements, t.visits[0].time + pace_.gapMs};
@@ -301,7 +301,7 @@ private:
             // pocket is let out when the lead rules out every cell near it.
             // Without one, the first pass is always soon enough.
             const auto passes = PassesBefore(t, j, v.col, v.row);
-            if (passes.count > (Paced() ? 1 : 0)) continue;
+            if (passes.count > (pace_.Held() ? 1 : 0)) continue;
             PressWindow afterPass = window;
             if (passes.count == 1) afterPass.coolDown = std::max(window.coolDown, passes.last + 1);
             OfferPlacements(node, t, first, afterPass, j, v.col, v.row, before.direction, 0,
@@ -317,8 +317,6 @@ private:
             }
         }
     }
-
-    bool Paced() const { return pace_.gapMs > 0 || pace_.leadMs > 0; }
 
     int Depth(int node) const { return node >= 0 ? nodes_[node].depth : 0; }
 

@@ -22,6 +22,7 @@ inline constexpr int kNearestCellAhead = 3;
 struct Pace {
     int gapMs = 0;
     int leadMs = 0;
+    bool Held() const { return gapMs > 0 || leadMs > 0; }
 };
 
 // When the next press may come at the earliest.

@@ -77,7 +77,7 @@ private:
 };
 
 PlanLimits LimitsFor(const Pace& pace) {
-    if (pace.gapMs == 0 && pace.leadMs == 0) return {};
+    if (!pace.Held()) return {};
     return {kPacedHorizon, kPacedExpansions};
 }
 
