@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,7 +114,7 @@ TEST(SolverTest, FinishesAtAPersonsPaceWithAPlanThatReplays) {
                             "....o.....................o...",
                         }));
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, true}, seed);
+        const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, true, {}}, seed);
         ASSERT_TRUE(r.finished) << "seed " << seed;
         EXPECT_EQ(r.ballsLost, 0);
         EXPECT_GE(r.placements, 2);
@@ -120,10 +122,81 @@ TEST(SolverTest, FinishesAtAPersonsPaceWithAPlanThatReplays) {
     }
 }
 
+// Replays a paced solver's script, watching the ball every 10 ms (every
+// step interval is a multiple of it): placements never closer than the gap,
+// and no press on a cell less than the lead before the ball starts into it.
+void ExpectPaceKept(const TempFolder& home, const std::string& script, const solve::Pace& pace) {
+    sim::Simulator sim(home.path(), nullptr);
+    std::map<std::pair<int, int>, std::int64_t> pressed;  // cells the ball has not reached since
+    std::int64_t lastPress = -1000000;
+    auto now = [&] { return sim.platform().timers().Now(); };
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string command;
+        int value = 0, y = 0;
+        words >> command >> value >> y;
+        if (command == "press") {
+            EXPECT_GE(now() - lastPress, pace.gapMs) << line;
+            lastPress = now();
+            pressed[{value / 16, y / 16}] = now();
+        }
+        if (command != "wait") {
+            std::ostringstream out, err;
+            std::istringstream one(line);
+            ASSERT_EQ(sim::RunScript(sim, one, out, err), 0) << line;
+            continue;
+        }
+        for (int waited = 0; waited < value; waited += 10) {
+            sim.Wait(10);
+            const Game& g = sim.game();
+            for (auto it = pressed.begin(); it != pressed.end();) {
+                const auto [col, row] = it->first;
+                if (std::abs(g.BallX - col * 16) >= 16 || std::abs(g.BallY - row * 16) >= 16) {
+                    ++it;
+                    continue;
+                }
+                EXPECT_GE(now() - it->second, pace.leadMs) << "the ball reached (" << col << ", " << row << ")";
+                it = pressed.erase(it);
+            }
+        }
+    }
+    EXPECT_EQ(sim.game().PillsTaken, sim.game().PillsTotal) << "the replay did not finish the screen";
+}
+
+TEST(SolverTest, HoldsAPaceOnTheGameAsItRuns) {
+    // The faster cell changes the ball's speed on the way; the pills need
+    // turns. On Hard a cell takes 80 ms, 40 after the faster cell, so the
+    // lead is many cells, far more than the solver's rule in cells.
+    TempFolder home;
+    SaveAsScreenA(home, Field({
+                            "..+",
+                            "",
+                            "",
+                            ".....o..............o",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "..........o",
+                            "",
+                            "",
+                            "",
+                            ".....o.............o",
+                        }));
+    const solve::Pace pace{800, 500};
+    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Hard, true, pace}, 0);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.ballsLost, 0);
+    EXPECT_EQ(r.latePresses, 0);
+    EXPECT_GE(r.placements, 3);
+    ExpectPaceKept(home, r.script, pace);
+}
+
 TEST(SolverTest, ReportsAScreenItCannotFinish) {
     TempFolder home;
     SaveAsScreenA(home, Field({"...", "####", "o..#", "####"}));
-    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, false}, 0);
+    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, false, {}}, 0);
     EXPECT_FALSE(r.finished);
     EXPECT_EQ(r.ballsLost, 3);  // out of time, three times
 }

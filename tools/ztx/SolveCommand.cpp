@@ -115,7 +115,7 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
         return false;
     }
     const ScreenHome where{fs::path(file)};
-    const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.pace, options.plan};
+    const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.plan, options.pace};
     std::cout << file << '\n';
     const auto games = solve::SolveSeeds(setup, options.firstSeed, options.seeds);
     for (std::size_t k = 0; k < games.size(); ++k) {

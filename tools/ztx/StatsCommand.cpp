@@ -175,7 +175,7 @@ void PrintFamilies(const std::vector<Screen>& screens) {
 // ball meets.
 void PrintPlay(const Screen& screen, const StatsOptions& options) {
     const ScreenHome where{fs::path(screen.file)};
-    const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.pace, false};
+    const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, false, options.pace};
     const auto games = solve::SolveSeeds(setup, 0, options.seeds);
     const solve::SeedSummary s = solve::Summarize(games);
     char line[320];

@@ -56,6 +56,7 @@ struct Candidate {
 // quick ways the one with fewer presses wins.
 constexpr double kPlacementCost = 0.5;  // in cells
 constexpr double kRandomEventCost = 6;  // in cells: a gamble is worth less than a pill
+constexpr int kLongestChanceWay = 60;   // in cells
 // The distance still to go counts double: the search heads for a pill
 // rather than trying every way near the ball first.
 constexpr double kGreed = 2;
@@ -77,7 +78,12 @@ public:
         : root_(root, Chance::Planning), window_(window), pace_(pace), limits_(limits), lookingPast_(lookingPast),
           way_(way),
           cellMs_(4.0 * root_.game().TimerInterval(TimerId::Ball)),
-          startTime_(root_.Now()) {}
+          startTime_(root_.Now()) {
+        const Grid& grid = root_.game().Cells;
+        for (int c = 0; c < kFieldColumns; ++c)
+            for (int r = 0; r < kFieldRows; ++r)
+                if (grid.Holds(c, r, ccTeleport)) teleports_.emplace_back(c, r);
+    }
 
     Plan Run() {
         const Game& g = root_.game();
@@ -215,8 +221,8 @@ private:
         open_.push(c);
     }
 
-    // The first press a sequence ending in `node` may add: its visit index
-    // and its time.
+    // When a sequence ending in `node` may add its next press: the cells
+    // after its trace's start, and the time.
     PressWindow Window(int node, const Trace& t) const {
         if (node < 0) return window_;
         return {kCellsBetweenPlacements, t.visits[0].time + pace_.gapMs};
@@ -253,16 +259,32 @@ private:
     }
 
     // A sequence has done its work when its ball takes a pill, or meets
-    // chance, which may go either way: it is scored by the best the cell
-    // could do.
+    // chance, which may go either way: it is scored by what the cell's
+    // chance is worth on average.
     void OfferEnd(int node, const Trace& t, int first) {
         const double presses = Depth(node) * kPlacementCost;
         const int last = static_cast<int>(t.visits.size()) - 1;
         if (t.pillTaken) Offer(node, presses, t.visits[last].time, first + last);
-        if (t.end != Outcome::RandomEvent) return;
-        const Visit& before = t.visits[last - 1];
-        const double ahead = CellsToPill(before.col, before.row, before.direction) - 1;
+        if (t.end != Outcome::RandomEvent || !limits_.takeChances) return;
+        const double ahead = ExpectedCellsToPill(t.visits[last]);
         Offer(node, presses + kRandomEventCost + kGreed * ahead, t.visits[last].time, first + last);
+    }
+
+    // A teleport sends the ball on to any teleport, a random turn any way;
+    // a hopeless outcome counts as a long way, not as none.
+    double ExpectedCellsToPill(const Visit& at) const {
+        double sum = 0;
+        int outcomes = 0;
+        auto add = [&](int col, int row, char heading) {
+            sum += std::min(way_.From(col, row, heading), kLongestChanceWay);
+            ++outcomes;
+        };
+        if (root_.game().Cells.Holds(at.col, at.row, ccTeleport)) {
+            for (const auto& [col, row] : teleports_) add(col, row, at.direction);
+        } else {
+            for (char heading : {'R', 'L', 'U', 'D'}) add(at.col, at.row, heading);
+        }
+        return outcomes ? sum / outcomes : kLongestChanceWay;
     }
 
     // Every placement on the way the sequence leaves the ball, and beside it.
@@ -272,13 +294,21 @@ private:
         const int usable = t.pillTaken || t.end == Outcome::RandomEvent ? last : last + 1;
         for (int j = 1; j < usable; ++j) {
             const Visit& v = t.visits[j];
-            if (!InField(v.col, v.row) || VisitedBefore(t, j, v.col, v.row)) continue;
+            if (!InField(v.col, v.row)) continue;
             const Visit& before = t.visits[j - 1];
-            OfferPlacements(node, t, first, window, j, v.col, v.row, before.direction, 0,
+            // Under a pace, a cell the ball passed once already may still
+            // take a deflector after that pass: how a ball bouncing in a
+            // pocket is let out when the lead rules out every cell near it.
+            // Without one, the first pass is always soon enough.
+            const auto passes = PassesBefore(t, j, v.col, v.row);
+            if (passes.count > (pace_.Held() ? 1 : 0)) continue;
+            PressWindow afterPass = window;
+            if (passes.count == 1) afterPass.coolDown = std::max(window.coolDown, passes.last + 1);
+            OfferPlacements(node, t, first, afterPass, j, v.col, v.row, before.direction, 0,
                             before.time + before.stepMs);
             // A deflector beside the way waits for the ball to be turned
             // into it: two turns closer together than one press allows.
-            if (Depth(node) >= kMostWaitingDepth) continue;
+            if (passes.count > 0 || Depth(node) >= kMostWaitingDepth) continue;
             for (char turned : {TurnBackslash(before.direction), TurnSlash(before.direction)}) {
                 const int col = v.col + StepOf(turned).dc;
                 const int row = v.row + StepOf(turned).dr;
@@ -322,6 +352,18 @@ private:
         }
     }
 
+    struct Passes {
+        int count = 0;
+        int last = -1;  // visit index of the latest
+    };
+
+    static Passes PassesBefore(const Trace& t, int j, int col, int row) {
+        Passes passes;
+        for (int i = 0; i < j; ++i)
+            if (t.visits[i].col == col && t.visits[i].row == row) passes = {passes.count + 1, i};
+        return passes;
+    }
+
     static bool VisitedBefore(const Trace& t, int j, int col, int row) {
         for (int i = 0; i < j && i < static_cast<int>(t.visits.size()); ++i)
             if (t.visits[i].col == col && t.visits[i].row == row) return true;
@@ -336,6 +378,7 @@ private:
     const WayToPills& way_;
     double cellMs_;
     std::int64_t startTime_;
+    std::vector<std::pair<int, int>> teleports_;
     std::vector<Node> nodes_;
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open_;
     std::optional<Candidate> bestDone_;

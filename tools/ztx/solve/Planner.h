@@ -22,6 +22,7 @@ inline constexpr int kNearestCellAhead = 3;
 struct Pace {
     int gapMs = 0;
     int leadMs = 0;
+    bool Held() const { return gapMs > 0 || leadMs > 0; }
 };
 
 // When the next press may come at the earliest.
@@ -47,6 +48,7 @@ struct Plan {
 struct PlanLimits {
     int horizon = 48;         // cells followed after each placement
     int maxExpansions = 300;  // placement sequences tried
+    bool takeChances = true;  // whether a teleport or random turn may end a plan
 };
 
 // The map of the ways to the pills, made again only when the grid changed.

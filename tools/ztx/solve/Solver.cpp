@@ -19,6 +19,10 @@ namespace {
 
 // With no way to a pill in sight, the ball runs this far before the next look.
 constexpr int kIdleCells = 3;
+// Chance met this often without a pill taken is not worth another try: the
+// next plans seek a pill past it.
+constexpr int kMostChancesInARow = 4;
+constexpr int kFruitlessPlansPerHalving = 8;
 // A held pace needs longer ways ahead, and more of them tried.
 constexpr int kPacedHorizon = 96;
 constexpr int kPacedExpansions = 600;
@@ -65,7 +69,7 @@ private:
 };
 
 PlanLimits LimitsFor(const Pace& pace) {
-    if (pace.gapMs == 0 && pace.leadMs == 0) return {};
+    if (!pace.Held()) return {};
     return {kPacedHorizon, kPacedExpansions};
 }
 
@@ -81,7 +85,16 @@ public:
     }
 
     SeedResult Play() {
-        while (!over_) FollowPlan(PlanAhead(play_, Window(), pace_, ways_, limits_));
+        while (!over_) {
+            PlanLimits limits = limits_;
+            limits.takeChances = chancesSincePill_ < kMostChancesInARow;
+            // Caught where no plan brings a pill, the ball mostly stays so:
+            // the looks grow shorter, down to an eighth.
+            limits.maxExpansions >>= std::min(fruitlessPlans_ / kFruitlessPlansPerHalving, 3);
+            const int pills = play_.game().PillsTaken;
+            FollowPlan(PlanAhead(play_, Window(), pace_, ways_, limits));
+            fruitlessPlans_ = play_.game().PillsTaken != pills ? 0 : fruitlessPlans_ + 1;
+        }
         result_.clockTicks = play_.ClockTicks();
         result_.clockStart = static_cast<int>(play_.game().StartTime());
         result_.script = script_.Finish(play_.Now());
@@ -134,8 +147,11 @@ private:
         const std::pair<int, int> next{g.BallCol + StepOf(g.Direction).dc, g.BallRow + StepOf(g.Direction).dr};
         const std::int64_t entry = play_.Now() + g.TimerInterval(TimerId::Ball);
         Meet(next);
+        const int pills = g.PillsTaken;
         const Outcome outcome = play_.NextCell();
         ++cells_;
+        if (g.PillsTaken != pills) chancesSincePill_ = 0;
+        if (platform.randomEvent) ++chancesSincePill_;
         if (platform.ballsLost == 0) CheckLead(next, entry);
         result_.ballsLost += platform.ballsLost;
         result_.drewRandom = result_.drewRandom || platform.drew;
@@ -181,6 +197,8 @@ private:
     std::int64_t lastPressMs_ = std::numeric_limits<std::int32_t>::min();
     std::map<std::pair<int, int>, std::int64_t> pressed_;  // presses whose cell the ball has not yet entered
     bool over_ = false;
+    int chancesSincePill_ = 0;
+    int fruitlessPlans_ = 0;  // plans in a row that took no pill
 };
 
 }  // namespace

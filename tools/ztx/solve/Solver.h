@@ -16,8 +16,8 @@ struct SolveSetup {
     std::string home;  // HomeDir: the screen is its Levels/<letter>.ztx
     char letter = 'A';
     Difficulty difficulty = Difficulty::Easy;
-    Pace pace;
     bool writeScript = false;
+    Pace pace;
 };
 
 struct SeedResult {
