@@ -1,5 +1,6 @@
 // Wall pieces follow their neighbours: painted walls, the field's edges,
 // margin walls from a file, and re-joining after a change.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -97,7 +98,7 @@ TEST_F(WallJoining, ClearingTheCentreOfABlock) {
     EXPECT_EQ(Codes(block), (std::vector<int>{9, 10, 12, 5, 0, 5, 3, 10, 6}));
 }
 
-TEST_F(WallJoining, RejoinTouchesOnlyWallNeighboursInOrder) {
+TEST_F(WallJoining, RejoinTouchesOnlyWallNeighbours) {
     game.Cells.Write(4, 3, 16);   // above
     game.Cells.Write(5, 4, 3);    // right, a piece that does not fit
     game.Cells.Write(4, 5, ccMirrorBack);
@@ -105,7 +106,9 @@ TEST_F(WallJoining, RejoinTouchesOnlyWallNeighboursInOrder) {
     game.Cells.Write(6, 4, 16);   // two cells away: untouched
     game.Cells.Write(4, 4, ccMirrorFwd);
     game.RejoinNeighbours(4, 4);
-    EXPECT_EQ(platform.log, (std::vector<std::string>{"tile board 64 48 15", "tile board 80 64 11"}));
+    // The four neighbours of a cell are not neighbours of each other, so the
+    // order they are re-joined in changes nothing.
+    EXPECT_THAT(platform.log, ::testing::UnorderedElementsAre("tile board 64 48 15", "tile board 80 64 11"));
     EXPECT_EQ(game.Cells.Code(6, 4), 16);
     EXPECT_EQ(game.Cells.Code(4, 5), ccMirrorBack);
 }

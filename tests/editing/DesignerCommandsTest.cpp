@@ -1,5 +1,6 @@
 // The designer's menu: entering the designer, the file dialogs with the real
 // loader and saver, cancelling, and clearing that spares the outer margin.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -48,9 +49,9 @@ struct DesignerCommands : testing::EditingFixture {
 TEST_F(DesignerCommands, StartDesignerStopsPlayAndEmptiesTheBoard) {
     PlayingWithTitleTimers();
     game.StartDesigner();
-    EXPECT_EQ(platform.Lines("timer"), (std::vector<std::string>{"timer ball off 40", "timer clock off 160",
-                                                                  "timer glint off 1000",
-                                                                  "timer titlereveal off 100"}));
+    EXPECT_THAT(platform.Lines("timer"), ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160",
+                                                                          "timer glint off 1000",
+                                                                          "timer titlereveal off 100"));
     ExpectDesignerPaletteWithoutMarker();
     EXPECT_EQ(Cell(3, 3), "");
     EXPECT_EQ(platform.log.back(), "fill board 0 0 480 480");
@@ -68,8 +69,8 @@ TEST_F(DesignerCommands, OpenLevelLoadsTheChosenFileWhilePlayGoesOn) {
     platform.dialogAnswers.push_back(folder / "C.ZTX");
     game.OpenScreenInDesigner();
     EXPECT_EQ(platform.Lines("open"), std::vector<std::string>{"open /home/player/Levels|ZTRX Levels|*.ZTX|ZTX"});
-    EXPECT_EQ(platform.Lines("timer"),
-              (std::vector<std::string>{"timer glint off 1000", "timer titlereveal off 100"}));
+    EXPECT_THAT(platform.Lines("timer"),
+                ::testing::UnorderedElementsAre("timer glint off 1000", "timer titlereveal off 100"));
     EXPECT_TRUE(game.TimerEnabled(TimerId::Ball) && game.TimerEnabled(TimerId::Clock));
     ExpectDesignerPaletteWithoutMarker();
     EXPECT_EQ(Cells({{3, 3}, {31, 12}, {5, 19}}), (std::vector<std::string>{"21", "12", "95"}));

@@ -1,6 +1,7 @@
 // Presses and drags on the board: what the player may change, what the
 // designer paints, the right button, positions past the edges and the walls
 // re-joined around every change.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,11 +103,16 @@ TEST_F(Placement, DesignItemsEraserAndTilelessCodes) {
         Press(16, 0);
         EXPECT_EQ(Cell(1, 0), code == ccEraser ? "0" : std::to_string(code));
         EXPECT_EQ(Cells({{0, 0}, {2, 0}}), (std::vector<std::string>{"15", "15"}));
-        std::vector<std::string> drawn = {"fill board 16 0 32 16"};
+        // The painted cell is wiped, then drawn; its walled neighbours are
+        // redrawn too, in any order, as no two of these cells overlap.
+        const std::string wipe = "fill board 16 0 32 16";
+        std::vector<std::string> drawn = {wipe, "tile board 32 0 15", "tile board 0 0 15"};
         if (code != 39) drawn.push_back("tile board 16 0 " + std::string(code == ccEraser ? "0" : "21"));
-        drawn.push_back("tile board 32 0 15");  // the neighbours, right before left
-        drawn.push_back("tile board 0 0 15");
-        EXPECT_EQ(platform.log, drawn);
+        const auto& log = platform.log;
+        EXPECT_THAT(log, ::testing::UnorderedElementsAreArray(drawn));
+        if (code != 39) {
+            EXPECT_LT(std::find(log.begin(), log.end(), wipe), std::find(log.begin(), log.end(), drawn.back()));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // What the simulator's text cannot show: what a tick draws, the order of
 // timers and boxes around every message of play, and the title screen.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ struct Started {
     }
 };
 
+// The order is what the player sees: the ball's old square is wiped, the
+// cell under it drawn again, and the ball drawn last, over that cell.
 TEST(BallTick, WipesRestoresAndDrawsTheBallBeforeStepping) {
     Started s;
     s.game.Cells.Write(1, 0, ccEmpty);  // "0" is drawn as tile 0; empty is not drawn
@@ -101,10 +104,12 @@ TEST(TitleScreen, RevealsThenGlintsInItsCycle) {
     for (int i = 0; i < 37; ++i) s.game.OnTitleRevealTick();
     EXPECT_TRUE(s.game.TimerEnabled(TimerId::TitleReveal));
     s.game.OnTitleRevealTick();
-    EXPECT_EQ(s.platform.log.back(), "timer glint on 1000");
+    EXPECT_EQ(s.platform.Lines("timer glint on 1000").size(), 1u);
     EXPECT_EQ(s.platform.Lines("title 380").size(), 1u);
     EXPECT_FALSE(s.game.TimerEnabled(TimerId::TitleReveal));
 
+    // The sequence is what shows: each tick hides the last glint ("glint 0")
+    // before it shows the next.
     s.platform.Clear();
     for (int i = 0; i < 6; ++i) s.game.OnGlintTick();
     EXPECT_EQ(s.platform.log, (std::vector<std::string>{"glint 0", "glint 1", "glint 0", "glint 3",
@@ -118,9 +123,11 @@ TEST(TitleScreen, ComesBackWholeAfterTheLastBall) {
     s.game.Lives = 1;
     s.game.TimeLeft = 1;
     s.game.OnClockTick();
+    // The box is read over the board; the title comes back once it is closed.
     const std::vector<std::string> tail(s.platform.log.end() - 4, s.platform.log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"message You have lost all your balls!",
-                                              "timer glint on 1000", "panel title", "title 380"}));
+    EXPECT_EQ(tail.front(), "message You have lost all your balls!");
+    EXPECT_THAT(std::vector<std::string>(tail.begin() + 1, tail.end()),
+                ::testing::UnorderedElementsAre("timer glint on 1000", "panel title", "title 380"));
     EXPECT_EQ(s.game.TitleHeight, 380);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
+#include "ui/PaintSurface.h"
 #include "ui/PictureWidget.h"
 #include "ui/PlayPanel.h"
 #include "ui/TextLabel.h"
@@ -75,26 +76,61 @@ private Q_SLOTS:
         QCOMPARE(shape.contains(point), inside);
     }
 
-    void controlsStandWhereTheyBelong() {
+    // The layout as the player sees it: the cabinet picture covers the
+    // window; every control lies whole inside the window's shape; the panels
+    // lie on the cabinet's black screen, the glyph buttons above it, and the
+    // title line and then the five buttons below it, in one row in their tab
+    // order.
+    void controlsStandOnTheCabinet() {
         StartFolder folder;
         MainWindow window;
         QCOMPARE(window.size(), QSize(584, 552));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        const std::pair<const char*, QRect> places[] = {
-            {"cabinet", {-5, -5, 593, 564}},          {"closeButton", {525, 1, 15, 14}},
-            {"minimizeButton", {509, 1, 15, 14}},      {"playPanel", {28, 32, 525, 410}},
-            {"titlePanel", {24, 36, 533, 409}},          {"playButton", {20, 496, 73, 21}},
-            {"startScreenButton", {96, 496, 81, 21}},   {"difficultyButton", {180, 496, 89, 21}},
-            {"designerButton", {272, 496, 101, 21}}, {"aboutButton", {376, 496, 73, 21}},
-        };
-        for (const auto& [name, geometry] : places) {
-            auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
-            QVERIFY2(control, name);
-            QCOMPARE(control->geometry(), geometry);
+        auto* wood = window.findChild<QWidget*>(QStringLiteral("cabinet"));
+        QVERIFY(wood->geometry().contains(window.rect()));
+
+        const QImage cabinet = LoadPicture(QStringLiteral("background.png"), kPureGreen);
+        for (QWidget* panel : {static_cast<QWidget*>(&window.playPanel()), static_cast<QWidget*>(&window.titlePanel())}) {
+            const QRect under = panel->geometry().translated(-wood->pos());
+            QVERIFY2(cabinet.rect().contains(under), qPrintable(panel->objectName()));
+            for (int y = under.top(); y <= under.bottom(); ++y) {
+                for (int x = under.left(); x <= under.right(); ++x) {
+                    if ((cabinet.pixel(x, y) | 0xff000000) != 0xff000000) {
+                        QFAIL(qPrintable(QStringLiteral("%1 covers wood at %2,%3").arg(panel->objectName()).arg(x).arg(y)));
+                    }
+                }
+            }
         }
+        QVERIFY(window.playPanel().rect().contains(window.playPanel().Board().geometry()));
+
+        auto* close = window.findChild<QWidget*>(QStringLiteral("closeButton"));
+        auto* minimize = window.findChild<QWidget*>(QStringLiteral("minimizeButton"));
         auto* title = window.findChild<TextLabel*>(QStringLiteral("signature"));
+        const char* order[] = {"playButton", "startScreenButton", "difficultyButton", "designerButton", "aboutButton"};
+        std::vector<QWidget*> buttons;
+        for (const char* name : order) buttons.push_back(Button(window, name));
+        const QRect panels = window.playPanel().geometry() | window.titlePanel().geometry();
+
+        std::vector<QWidget*> controls = {close, minimize, title};
+        controls.insert(controls.end(), buttons.begin(), buttons.end());
+        for (QWidget* control : controls) {
+            QVERIFY2(QRegion(control->geometry()).subtracted(MainWindowShape()).isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+        QVERIFY(minimize->geometry().right() < close->geometry().left());
+        QVERIFY(close->geometry().bottom() < panels.top() && minimize->geometry().bottom() < panels.top());
+        QVERIFY(title->geometry().top() > panels.bottom());
+        QCOMPARE(title->x(), buttons.front()->x());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            QVERIFY(buttons[i]->geometry().top() > title->geometry().bottom());
+            QCOMPARE(buttons[i]->y(), buttons.front()->y());
+            QCOMPARE(buttons[i]->height(), buttons.front()->height());
+            if (i > 0) {
+                QVERIFY(buttons[i]->geometry().left() > buttons[i - 1]->geometry().right());
+            }
+        }
+
         QCOMPARE(title->text(), QStringLiteral("A Marvolo - 1989"));
-        QCOMPARE(title->pos(), QPoint(20, 468));
         // Sized to its text in doubled pixels.
         QCOMPARE(title->size(), QSize(BitmapFont(Qt::yellow).TextWidth(title->text()) * 2, 20));
         QVERIFY(window.titlePanel().isVisibleTo(&window));

@@ -133,6 +133,7 @@ private:
         const Game& g = play_.game();
         const std::pair<int, int> next{g.BallCol + StepOf(g.Direction).dc, g.BallRow + StepOf(g.Direction).dr};
         const std::int64_t entry = play_.Now() + g.TimerInterval(TimerId::Ball);
+        Meet(next);
         const Outcome outcome = play_.NextCell();
         ++cells_;
         if (platform.ballsLost == 0) CheckLead(next, entry);
@@ -144,6 +145,20 @@ private:
             return false;
         }
         return !platform.randomEvent && platform.ballsLost == 0;
+    }
+
+    // The cell the ball is about to enter, by what it holds before the ball
+    // changes it; a trap is met by passing next to it.
+    void Meet(const std::pair<int, int>& cell) {
+        const Grid& grid = play_.game().Cells;
+        const auto [col, row] = cell;
+        if (!InField(col, row)) return;
+        ++At(result_.meetings, KindOf(grid.Code(col, row)));
+        for (const ztx::Step s : {StepOf('R'), StepOf('L'), StepOf('U'), StepOf('D')}) {
+            if (grid.Code(col + s.dc, row + s.dr) != ccTrap) continue;
+            ++At(result_.meetings, CellKind::Trap);
+            return;
+        }
     }
 
     // A press counts against the lead when the ball first starts into its
@@ -171,5 +186,44 @@ private:
 }  // namespace
 
 SeedResult SolveSeed(const SolveSetup& setup, std::uint32_t seed) { return SeedPlayer(setup, seed).Play(); }
+
+std::vector<SeedResult> SolveSeeds(const SolveSetup& setup, std::uint32_t first, std::uint32_t count) {
+    std::vector<SeedResult> games;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        if (!games.empty() && !games.back().drewRandom) {
+            games.push_back(games.back());
+            continue;
+        }
+        games.push_back(SolveSeed(setup, first + k));
+    }
+    return games;
+}
+
+bool Clean(const SeedResult& r) { return r.finished && r.ballsLost == 0; }
+
+SeedSummary Summarize(const std::vector<SeedResult>& games) {
+    SeedSummary sum;
+    if (games.empty()) return sum;
+    std::vector<int> ticks;
+    for (const SeedResult& r : games) {
+        ++sum.seeds;
+        sum.finished += r.finished ? 1 : 0;
+        sum.clean += Clean(r) ? 1 : 0;
+        ticks.push_back(r.clockTicks);
+        sum.meanPlacements += r.placements;
+        sum.mostPlacements = std::max(sum.mostPlacements, r.placements);
+        sum.meanErasures += r.erasures;
+        sum.ballsLost += r.ballsLost;
+        sum.latePresses += r.latePresses;
+    }
+    std::sort(ticks.begin(), ticks.end());
+    sum.medianTicks = ticks[ticks.size() / 2];
+    sum.mostTicks = ticks.back();
+    sum.clockStart = games.front().clockStart;
+    sum.pills = games.front().pills;
+    sum.meanPlacements /= sum.seeds;
+    sum.meanErasures /= sum.seeds;
+    return sum;
+}
 
 }  // namespace ztx::solve
