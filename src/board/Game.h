@@ -33,7 +33,7 @@ public:
     int BallY = 0;
     bool RightButton = false;
     char Direction = 0;  // 'R', 'L', 'U', 'D'; 0 before the first screen
-    std::string HomeDir;
+    ScreenFolders Screens;
     bool DesignMode = false;
     int PillsTotal = 0;
     int PillsTaken = 0;
@@ -70,7 +70,8 @@ public:
     void StartUp();
     void LoadScreen(const std::string& path);
     void SaveScreen(const std::string& path);
-    std::string ScreenPath(char letter) const;  // HomeDir/Levels/<letter>.ztx
+    // The player's <letter>.ztx if they have one, else the shipped one.
+    std::string ScreenPath(char letter) const;
     void JoinWall(int col, int row);
     static int WallPieceFor(int up, int right, int down, int left);
     void RejoinNeighbours(int col, int row);

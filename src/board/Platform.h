@@ -36,6 +36,15 @@ struct FileDialogRequest {
     std::string defaultExt;  // added to a typed name that has no extension
 };
 
+// Where the screens are kept. A screen of the sequence is the player's own
+// when their folder holds that letter, the shipped one otherwise; the
+// designer's dialogs open in the player's folder. The two are one folder
+// unless the game is installed.
+struct ScreenFolders {
+    std::string shipped;
+    std::string own;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -78,6 +87,12 @@ public:
 
     // The process's working directory when the program started.
     virtual std::string CurrentDirectory() = 0;
+    // Where the screens are kept, asked once at start-up: by default both are
+    // the Levels folder under the working directory.
+    virtual ScreenFolders LocateScreens() {
+        const std::string levels = CurrentDirectory() + "/Levels";
+        return {levels, levels};
+    }
 };
 
 }  // namespace ztx

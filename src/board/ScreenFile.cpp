@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <strings.h>
 
 #include "board/Failure.h"
@@ -136,7 +138,15 @@ void Game::LoadScreen(const std::string& path) {
 void Game::SaveScreen(const std::string& path) { WriteScreenFile(path, ScreenText(Cells)); }
 
 std::string Game::ScreenPath(char letter) const {
-    return HomeDir + "/Levels/" + letter + ".ztx";
+    const std::string name = std::string(1, letter) + ".ztx";
+    const std::string own = Screens.own + "/" + name;
+    if (access(own.c_str(), F_OK) == 0 || FindCaseVariant(own)) return own;
+    return Screens.shipped + "/" + name;
+}
+
+void MakeFolders(const std::string& path) {
+    std::error_code ignored;  // a folder that cannot be made fails the save that needs it
+    std::filesystem::create_directories(path, ignored);
 }
 
 }  // namespace ztx

@@ -21,6 +21,9 @@ std::string ReadScreenFile(const std::string& path);
 void WriteScreenFile(const std::string& path, std::string_view text,
                      FileLayer& files = SystemFiles());
 
+// Creates the folder and any missing parents, if it can.
+void MakeFolders(const std::string& path);
+
 // The path of the one entry in `path`'s folder whose name equals its own
 // ignoring case, if there is exactly one.
 std::optional<std::string> FindCaseVariant(const std::string& path);

@@ -12,7 +12,7 @@ void Game::StartUp() {
     Painting = false;
     RightButton = false;
     DrawDesignerPalette();
-    HomeDir = platform().CurrentDirectory();
+    Screens = platform().LocateScreens();
     DesignMode = false;
     SelectedItem = -1;
     platform().SeedRandomFromTime();

@@ -4,12 +4,11 @@
 #include "board/CellCodes.h"
 #include "board/Game.h"
 #include "board/PlayerTexts.h"
+#include "board/ScreenFile.h"
 #include "editing/PaletteArea.h"
 
 namespace ztx {
 namespace {
-
-const std::string kLevelsFolder = "/Levels";
 
 // The title animation stops and the play panel shows the designer's palette.
 void EnterDesigner(Game& game) {
@@ -21,8 +20,10 @@ void EnterDesigner(Game& game) {
     game.DrawDesignerPalette();
 }
 
+// The dialogs open in the player's own folder, made when first wanted.
 FileDialogRequest LevelsDialog(const Game& game, std::string_view filter) {
-    return {game.HomeDir + kLevelsFolder, std::string(filter), std::string(kScreenExtension)};
+    MakeFolders(game.Screens.own);
+    return {game.Screens.own, std::string(filter), std::string(kScreenExtension)};
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(351, 343);
     setFont(UiFont(11));
-    setMask(AboutBoxShape());
 
     auto* ball = new PictureWidget(LoadPicture(QStringLiteral("aboutball.png")), PictureWidget::Fit::Unscaled, this);
     ball->setObjectName(QStringLiteral("ball"));
     ball->setGeometry(0, 0, 351, 343);
     new WindowDragger(ball);
+    ShapeWindow(*this, AboutBoxShape());
 
     // Created bottom to top, each at its place and width.
     AddLabel(QStringLiteral("See the files that come with the game for its licence."), {52, 196}, 250, 2);

@@ -1,6 +1,7 @@
 // The application object, with failures caught at the event boundary.
 #include "ui/Application.h"
 
+#include <QSettings>
 #include <exception>  // ztx::Failure is one of these
 
 #include "ui/MessageBoxes.h"
@@ -9,6 +10,10 @@ namespace ztx::ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle());
+    // The program keeps no settings. Qt's file dialog would store its history
+    // and column widths in the user's settings: they are sent where no file
+    // can be made or read.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace ztx::ui {
 
@@ -19,6 +20,23 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         painter.drawImage(rect(), picture_);
     } else {
         painter.drawImage(QPoint(0, 0), picture_);
+    }
+}
+
+void PictureWidget::ClearOutside(const QRegion& area) {
+    // A palette picture with a clear entry keeps its palette and takes that
+    // entry; any other is given an alpha channel.
+    const QList<QRgb> palette = picture_.colorTable();
+    const auto clear = std::find_if(palette.begin(), palette.end(), [](QRgb entry) { return qAlpha(entry) == 0; });
+    uint clearPixel = 0;
+    if (clear != palette.end()) {
+        clearPixel = static_cast<uint>(clear - palette.begin());
+    } else {
+        picture_ = picture_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    for (const QRect& rect : QRegion(picture_.rect()) - area) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) picture_.setPixel(x, y, clearPixel);
     }
 }
 

@@ -18,6 +18,10 @@ public:
     // pictures of a panel that is not always shown.
     PictureWidget(std::function<QImage()> loadPicture, Fit fit, QWidget* parent);
 
+    // Makes the picture's pixels outside `area` (in the widget's coordinates)
+    // transparent.
+    void ClearOutside(const QRegion& area);
+
     // Runs on a click: a left press and its release over the picture.
     std::function<void()> onClick;
 

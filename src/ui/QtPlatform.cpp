@@ -1,6 +1,9 @@
 // The platform interface carried out with the Qt widgets of the main window.
 #include "ui/QtPlatform.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QWidget>
 #include <chrono>
 #include <filesystem>
@@ -93,6 +96,15 @@ void QtPlatform::SeedRandomFromTime() {
 }
 
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
+
+ScreenFolders QtPlatform::LocateScreens() {
+    // Installed, the game finds the shipped screens beside its program and
+    // keeps the player's own in their data folder, out of an update's way.
+    const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZTX_SHIPPED_LEVELS));
+    if (!shipped.exists()) return Platform::LocateScreens();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return {QDir::cleanPath(shipped.absolutePath()).toStdString(), (data + QStringLiteral("/zentrix/Levels")).toStdString()};
+}
 
 BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }
 

@@ -46,6 +46,7 @@ public:
     int Random(int n) override;
     void SeedRandomFromTime() override;
     std::string CurrentDirectory() override;
+    ScreenFolders LocateScreens() override;
 
 private:
     PaceTimer& Timer(TimerId timer) const { return *parts_.timers[static_cast<int>(timer)]; }

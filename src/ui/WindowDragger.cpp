@@ -1,11 +1,19 @@
 // Moves a window by dragging one of its widgets.
 #include "ui/WindowDragger.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace ztx::ui {
+
+bool WindowDragger::AskWindowSystem(Qt::MouseButton button) {
+    // Wayland moves a window only itself, whatever the button. An X11 window
+    // manager mostly obliges for the left button only; the right one drags
+    // by moving the window here.
+    return button == Qt::LeftButton || QGuiApplication::platformName() == QLatin1String("wayland");
+}
 
 WindowDragger::WindowDragger(QWidget* handle) : QObject(handle), handle_(handle) {
     handle->installEventFilter(this);
@@ -16,9 +24,10 @@ bool WindowDragger::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* press = static_cast<QMouseEvent*>(event);
-            // Wayland allows no other way; X11 window managers mostly oblige.
-            QWindow* handle = window->windowHandle();
-            if (press->button() == Qt::LeftButton && handle && handle->startSystemMove()) return true;
+            if (AskWindowSystem(press->button())) {
+                QWindow* handle = window->windowHandle();
+                if (handle && handle->startSystemMove()) return true;
+            }
             dragOffset_ = press->globalPosition().toPoint() - window->pos();
             dragging_ = true;
             return true;

@@ -16,6 +16,9 @@ public:
     // Drags `handle`'s window; the dragger belongs to `handle`.
     explicit WindowDragger(QWidget* handle);
 
+    // Whether a drag with this button is handed to the window system.
+    static bool AskWindowSystem(Qt::MouseButton button);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -3,6 +3,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+#include "ui/PictureWidget.h"
 #include <cmath>
 
 namespace ztx::ui {
@@ -44,6 +47,16 @@ QRegion RoundedRegion(const QRect& rect, int ellipseWidth, int ellipseHeight) {
         runInset = inset;
     }
     return region;
+}
+
+void ShapeWindow(QWidget& window, const QRegion& shape) {
+    window.setMask(shape);
+    // X11 cuts the window to the mask itself and keeps its opaque window.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    window.setAttribute(Qt::WA_TranslucentBackground);
+    for (PictureWidget* picture : window.findChildren<PictureWidget*>(Qt::FindDirectChildrenOnly)) {
+        picture->ClearOutside(shape.translated(-picture->pos()));
+    }
 }
 
 QRegion MainWindowShape() { return RoundedRegion(QRect(0, 0, 584, 545), 100, 100); }

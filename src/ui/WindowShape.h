@@ -7,7 +7,15 @@
 #include <QRect>
 #include <QRegion>
 
+class QWidget;
+
 namespace ztx::ui {
+
+// Gives the window its outline. On Wayland an outline only limits where the
+// window takes input, so there the window is also made translucent and the
+// pictures lying on it are cleared outside the outline, for the desktop to
+// show through. Call once the pictures are in place, before the window shows.
+void ShapeWindow(QWidget& window, const QRegion& shape);
 
 // The rectangle with corners rounded by an ellipse of the given size; an
 // ellipse as large as the rectangle gives the inscribed ellipse.

@@ -90,9 +90,19 @@ TEST_F(ScreenFiles, SaveWritesEveryCellAndLoadsBack) {
     EXPECT_EQ(folder.Names(), std::set<std::string>{"new.ztx"});
 }
 
-TEST_F(ScreenFiles, SequencePath) {
-    game.HomeDir = "/games/ztx";
-    EXPECT_EQ(game.ScreenPath('C'), "/games/ztx/Levels/C.ztx");
+// The player's own screen of a letter, under any case of its name, is played
+// in place of the shipped one; a letter they lack is the shipped one's.
+TEST_F(ScreenFiles, OwnScreensTakePrecedenceLetterByLetter) {
+    std::filesystem::create_directory(folder / "shipped");
+    std::filesystem::create_directory(folder / "own");
+    game.Screens = {folder / "shipped", folder / "own"};
+    for (const char* name : {"shipped/A.ztx", "shipped/B.ztx", "own/C.ztx"}) folder.Write(name, Screen("01"));
+    folder.Write("own/a.ZTX", Screen("21"));
+    const std::pair<char, std::string> paths[] = {
+        {'A', "own/A.ztx"}, {'B', "shipped/B.ztx"}, {'C', "own/C.ztx"}, {'D', "shipped/D.ztx"}};
+    for (const auto& [letter, path] : paths) EXPECT_EQ(game.ScreenPath(letter), folder / path) << letter;
+    game.LoadScreen(game.ScreenPath('A'));
+    EXPECT_EQ(game.Cells.Text(0, 0), "21");
 }
 
 TEST_F(ScreenFiles, ReplacingKeepsPermissionsAndLinks) {

@@ -22,7 +22,8 @@ TEST(StartUp, StartValues) {
     EXPECT_EQ(game.Lives, 0);
     EXPECT_EQ(game.Direction, 0);
     EXPECT_EQ(game.ScreenLetter, 0);
-    EXPECT_EQ(game.HomeDir, "/somewhere/else");
+    EXPECT_EQ(game.Screens.shipped, "/somewhere/else/Levels");
+    EXPECT_EQ(game.Screens.own, "/somewhere/else/Levels");
     EXPECT_EQ(game.ScreenPath('A'), "/somewhere/else/Levels/A.ztx");
 
     // Nothing runs between these calls, so what reaches the platform counts,

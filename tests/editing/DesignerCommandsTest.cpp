@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ using testing::TempFolder;
 
 struct DesignerCommands : testing::EditingFixture {
     TempFolder folder;
+    const std::string own = folder / "own/Levels";
+
+    DesignerCommands() { game.Screens = {folder / "shipped", own}; }
 
     // A game on screen A: ball and clock running, title animation still on.
     void PlayingWithTitleTimers() {
@@ -67,8 +71,10 @@ TEST_F(DesignerCommands, OpenLevelLoadsTheChosenFileWhilePlayGoesOn) {
     folder.Write("C.ZTX", MarkedScreen());
     PlayingWithTitleTimers();
     platform.dialogAnswers.push_back(folder / "C.ZTX");
+    EXPECT_FALSE(std::filesystem::exists(own));
     game.OpenScreenInDesigner();
-    EXPECT_EQ(platform.Lines("open"), std::vector<std::string>{"open /home/player/Levels|ZTRX Levels|*.ZTX|ZTX"});
+    EXPECT_TRUE(std::filesystem::is_directory(own));  // made for the dialog to open in
+    EXPECT_EQ(platform.Lines("open"), std::vector<std::string>{"open " + own + "|ZTRX Levels|*.ZTX|ZTX"});
     EXPECT_THAT(platform.Lines("timer"),
                 ::testing::UnorderedElementsAre("timer glint off 1000", "timer titlereveal off 100"));
     EXPECT_TRUE(game.TimerEnabled(TimerId::Ball) && game.TimerEnabled(TimerId::Clock));
@@ -97,15 +103,15 @@ TEST_F(DesignerCommands, SaveWritesTheGridAndChangesNothingElse) {
     game.Cells.Write(2, 0, ccFixedMirrorFwd);
     platform.dialogAnswers.push_back(folder / "B.ZTX");  // "B" typed; the dialog adds the extension
     game.SaveDesignedScreen();
-    EXPECT_EQ(platform.log, std::vector<std::string>{"save /home/player/Levels||ZTX"});
+    EXPECT_EQ(platform.log, std::vector<std::string>{"save " + own + "||ZTX"});
     const std::string saved = folder.Read("B.ZTX");
     ASSERT_EQ(saved.size(), 1320u);
     EXPECT_EQ(saved.substr(0, 8), "00053600");
 
     platform.Clear();
     game.SaveDesignedScreen();  // cancelled
-    EXPECT_EQ(platform.log, std::vector<std::string>{"save /home/player/Levels||ZTX"});
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"B.ZTX"});
+    EXPECT_EQ(platform.log, std::vector<std::string>{"save " + own + "||ZTX"});
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"B.ZTX", "own"}));
 }
 
 TEST_F(DesignerCommands, ClearSparesTheOuterMarginAndSaveWritesItAgain) {

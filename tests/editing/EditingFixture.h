@@ -21,7 +21,6 @@ struct EditingFixture : ::testing::Test {
 
     EditingFixture() {
         game.SelectedItem = -1;
-        game.HomeDir = "/home/player";
     }
 
     // One press at the first point, moves over the rest, release at the last.
