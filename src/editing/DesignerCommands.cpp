@@ -1,5 +1,6 @@
 // The screen designer's menu: start, open, save and clear.
 #include <string>
+#include <string_view>
 
 #include "board/CellCodes.h"
 #include "board/Game.h"

@@ -50,6 +50,7 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setWindowTitle(ApplicationTitle());
     setFixedSize(kClientSize);
     BuildWindowControls();
+    ShapeWindow(*this, MainWindowShape());  // after the cabinet picture, which it may cut
     BuildButtons();
     BuildMenus();
     BuildTimers();

@@ -4,13 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "support/GameFixture.h"
 #include "board/CellCodes.h"
 
 namespace ztx {
 namespace {
 
-struct BoardDrawing : ::testing::Test, testing::BoardFixture {};
+struct BoardDrawing : ::testing::Test, testing::GameFixture {};
 
 TEST_F(BoardDrawing, EmptyGridIsOneBlackFill) {
     game.DrawBoard();

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "BoardFixture.h"
+#include "support/GameFixture.h"
 #include "TempFolder.h"
 #include "board/Failure.h"
 #include "board/ScreenFile.h"
@@ -40,7 +40,7 @@ std::string FailureOf(const std::function<void()>& action) {
     return "";
 }
 
-struct ScreenFiles : ::testing::Test, testing::BoardFixture {
+struct ScreenFiles : ::testing::Test, testing::GameFixture {
     TempFolder folder;
     const std::string oldScreen = Screen("21");
 };

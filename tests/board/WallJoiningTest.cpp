@@ -6,23 +6,23 @@
 #include <utility>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "support/GameFixture.h"
 #include "board/CellCodes.h"
 
 namespace ztx {
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
+using testing::Points;
 
-struct WallJoining : ::testing::Test, testing::BoardFixture {
+struct WallJoining : ::testing::Test, testing::GameFixture {
     // Paints walls in order as the designer does: join, then re-join around.
-    void Paint(const Cells& cells) {
+    void Paint(const Points& cells) {
         for (auto [c, r] : cells) {
             game.JoinWall(c, r);
             game.RejoinNeighbours(c, r);
         }
     }
-    std::vector<int> Codes(const Cells& cells) const {
+    std::vector<int> Codes(const Points& cells) const {
         std::vector<int> out;
         for (auto [c, r] : cells) out.push_back(game.Cells.Code(c, r));
         return out;
@@ -43,7 +43,7 @@ TEST(WallPieceFor, SumsOpenSides) {
 TEST_F(WallJoining, PaintedShapes) {
     struct Case {
         const char* name;
-        Cells painted;
+        Points painted;
         std::vector<int> codes;
     } cases[] = {
         {"single", {{5, 5}}, {15}},
@@ -70,7 +70,7 @@ TEST_F(WallJoining, JoinStoresAndDrawsThePiece) {
 TEST_F(WallJoining, FieldEdgesAndMargin) {
     struct Case {
         const char* name;
-        Cells walls;      // written straight into the grid, as a file would
+        Points walls;      // written straight into the grid, as a file would
         int col, row;     // the cell joined
         int code;
     } cases[] = {
@@ -91,7 +91,7 @@ TEST_F(WallJoining, FieldEdgesAndMargin) {
 }
 
 TEST_F(WallJoining, ClearingTheCentreOfABlock) {
-    Cells block{{5, 5}, {6, 5}, {7, 5}, {5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}};
+    Points block{{5, 5}, {6, 5}, {7, 5}, {5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}};
     Paint(block);
     game.Cells.Clear(6, 6);
     game.RejoinNeighbours(6, 6);

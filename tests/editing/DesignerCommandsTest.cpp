@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EditingFixture.h"
+#include "support/GameFixture.h"
 #include "board/TempFolder.h"
 #include "board/CellCodes.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using testing::TempFolder;
 
-struct DesignerCommands : testing::EditingFixture {
+struct DesignerCommands : ::testing::Test, testing::GameFixture {
     TempFolder folder;
     const std::string own = folder / "own/Levels";
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "EditingFixture.h"
+#include "support/GameFixture.h"
 
 namespace ztx {
 namespace {
 
-using Palette = testing::EditingFixture;
+struct Palette : ::testing::Test, testing::GameFixture {};
 
 std::string Tile(int x, int y, int tile) {
     return "tile palette " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(tile);

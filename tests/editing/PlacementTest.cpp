@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "EditingFixture.h"
+#include "support/GameFixture.h"
 #include "board/CellCodes.h"
 
 namespace ztx {
 namespace {
 
 using testing::Points;
-using Placement = testing::EditingFixture;
+struct Placement : ::testing::Test, testing::GameFixture {};
 
 constexpr int kNone = -1;  // an empty cell, or nothing chosen
 

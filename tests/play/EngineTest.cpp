@@ -8,33 +8,17 @@
 
 #include "board/CellCodes.h"
 #include "board/Game.h"
-#include "support/RecordingPlatform.h"
+#include "support/GameFixture.h"
 
 namespace ztx {
 namespace {
 
-using testing::RecordingPlatform;
-
-struct Started {
-    RecordingPlatform platform;
-    Game game{platform};
-    Started() {
-        game.StartUp();
-        platform.Clear();
-    }
-    // A test run of whatever the grid holds, with the log cleared after it.
-    void Run() {
-        game.StartTestRun();
-        platform.Clear();
-    }
-};
-
 // The order is what the player sees: the ball's old square is wiped, the
 // cell under it drawn again, and the ball drawn last, over that cell.
 TEST(BallTick, WipesRestoresAndDrawsTheBallBeforeStepping) {
-    Started s;
+    testing::GameFixture s;
     s.game.Cells.Write(1, 0, ccEmpty);  // "0" is drawn as tile 0; empty is not drawn
-    s.Run();
+    s.StartTestRun();
     s.game.OnBallTick();
     EXPECT_EQ(s.platform.log, (std::vector<std::string>{"fill board 0 0 16 16", "tile board 16 0 0",
                                                          "tile board 0 0 38"}));
@@ -67,8 +51,8 @@ TEST(PlayMessages, OpenWithBothTimersOffAndResumeAfter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Started s;
-        s.Run();
+        testing::GameFixture s;
+        s.StartTestRun();
         c.arrange(s.game);
         c.act(s.game);
         const auto& log = s.platform.log;
@@ -84,9 +68,9 @@ TEST(PlayMessages, OpenWithBothTimersOffAndResumeAfter) {
 }
 
 TEST(PlayMessages, ScreenCompleteStopsBothTimersBeforeItsBox) {
-    Started s;
+    testing::GameFixture s;
     s.game.Cells.Write(1, 0, ccEnergyPill);
-    s.Run();
+    s.StartTestRun();
     for (int i = 0; i < 4; ++i) RunHandler(s.game, [&] { s.game.OnBallTick(); });
     const auto& log = s.platform.log;
     const auto box = std::find(log.begin(), log.end(),
@@ -100,7 +84,7 @@ TEST(PlayMessages, ScreenCompleteStopsBothTimersBeforeItsBox) {
 }
 
 TEST(TitleScreen, RevealsThenGlintsInItsCycle) {
-    Started s;
+    testing::GameFixture s;
     for (int i = 0; i < 37; ++i) s.game.OnTitleRevealTick();
     EXPECT_TRUE(s.game.TimerEnabled(TimerId::TitleReveal));
     s.game.OnTitleRevealTick();
@@ -118,8 +102,8 @@ TEST(TitleScreen, RevealsThenGlintsInItsCycle) {
 }
 
 TEST(TitleScreen, ComesBackWholeAfterTheLastBall) {
-    Started s;
-    s.Run();
+    testing::GameFixture s;
+    s.StartTestRun();
     s.game.Lives = 1;
     s.game.TimeLeft = 1;
     s.game.OnClockTick();

@@ -21,6 +21,7 @@ QImage Glyph(std::initializer_list<const char *> rows) {
 }  // namespace
 
 QImage MakeCloseGlyph() {
+    // clang-format off
     return Glyph({".............",
                   ".XX.......XX.",
                   "..XX.....XX..",
@@ -32,9 +33,11 @@ QImage MakeCloseGlyph() {
                   "..XX.....XX..",
                   ".XX.......XX.",
                   "............."});
+    // clang-format on
 }
 
 QImage MakeMinimizeGlyph() {
+    // clang-format off
     return Glyph({".............",
                   ".............",
                   ".............",
@@ -46,6 +49,7 @@ QImage MakeMinimizeGlyph() {
                   "...XXXXXX....",
                   ".............",
                   "............."});
+    // clang-format on
 }
 
 }  // namespace ztx::assetgen

@@ -6,6 +6,7 @@
 namespace ztx::assetgen {
 
 const PixelFont &TitleFont() {
+    // clang-format off
     static const PixelFont font{8, 2, 4, {
         {'A', {"..XXXX..", ".XXXXXX.", "XXX..XXX", "XX....XX", "XXXXXXXX", "XXXXXXXX", "XX....XX", "XX....XX"}},
         {'E', {"XXXXXXXX", "XXXXXXXX", "XX......", "XXXXXX..", "XXXXXX..", "XX......", "XXXXXXXX", "XXXXXXXX"}},
@@ -16,10 +17,12 @@ const PixelFont &TitleFont() {
         {'X', {"XX....XX", "XXX..XXX", ".XXXXXX.", "..XXXX..", "..XXXX..", ".XXXXXX.", "XXX..XXX", "XX....XX"}},
         {'Z', {"XXXXXXXX", "XXXXXXXX", "....XXX.", "...XXX..", "..XXX...", ".XXX....", "XXXXXXXX", "XXXXXXXX"}},
     }};
+    // clang-format on
     return font;
 }
 
 const PixelFont &TaglineFont() {
+    // clang-format off
     static const PixelFont font{6, 2, 7, {
         {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X"}},
         {'B', {"XXXX.", "X...X", "XXXX.", "X...X", "X...X", "XXXX."}},
@@ -35,10 +38,12 @@ const PixelFont &TaglineFont() {
         {'T', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X.."}},
         {',', {"..", "..", "..", ".X", ".X", "X."}},
     }};
+    // clang-format on
     return font;
 }
 
 const PixelFont &CaptionFont() {
+    // clang-format off
     static const PixelFont font{9, 1, 3, {
         {'E', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX", ".....", "....."}},
         {'L', {"X....", "X....", "X....", "X....", "X....", "X....", "XXXXX", ".....", "....."}},
@@ -56,6 +61,7 @@ const PixelFont &CaptionFont() {
         {'v', {".....", ".....", "X...X", "X...X", "X...X", ".X.X.", "..X..", ".....", "....."}},
         {'y', {".....", ".....", "X...X", "X...X", "X...X", "X...X", ".XXXX", "....X", ".XXX."}},
     }};
+    // clang-format on
     return font;
 }
 

@@ -113,6 +113,7 @@ QImage Teleport() {
 }
 
 QImage RandomTurn() {
+    // clang-format off
     return Drawn({"................",
                   ".....XXXXXX.....",
                   "....XXXXXXXX....",
@@ -130,6 +131,7 @@ QImage RandomTurn() {
                   ".......XX.......",
                   "................"},
                  kWhite, kBlue);
+    // clang-format on
 }
 
 QImage RedArrow() {
@@ -145,6 +147,7 @@ QImage RedArrow() {
 }
 
 QImage Rotator() {
+    // clang-format off
     return Drawn({"................",
                   "................",
                   "...XXXXXXXX.....",
@@ -162,6 +165,7 @@ QImage Rotator() {
                   "................",
                   "................"},
                  kWhite, kBlue);
+    // clang-format on
 }
 
 QImage Growth() {
@@ -215,6 +219,7 @@ QImage FixedMirror() {
 }
 
 QImage Marker() {
+    // clang-format off
     return Drawn({"................",
                       "................",
                       "............XX..",
@@ -232,6 +237,7 @@ QImage Marker() {
                       "................",
                       "................"},
                      kWhite, kClear);
+    // clang-format on
 }
 
 QImage Ball() {

@@ -7,6 +7,7 @@ namespace ztx::assetgen {
 // tall, lowercase 6, descenders in rows 8 and 9. Row 9 stays free elsewhere
 // for the access-key underline.
 const PixelFont &UiTextFont() {
+    // clang-format off
     static const PixelFont font{10, 1, 3, {
         {'!', {"X", "X", "X", "X", "X", "X", ".", "X", ".", "."}},
         {'"', {"X.X", "X.X", "...", "...", "...", "...", "...", "...", "...", "..."}},
@@ -103,6 +104,7 @@ const PixelFont &UiTextFont() {
         {'}', {"X..", ".X.", ".X.", ".X.", "..X", ".X.", ".X.", ".X.", ".X.", "X.."}},
         {'~', {".....", ".....", ".....", ".X...", "X.X.X", "...X.", ".....", ".....", ".....", "....."}},
     }};
+    // clang-format on
     return font;
 }
 

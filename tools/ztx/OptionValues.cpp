@@ -3,8 +3,6 @@
 
 #include <charconv>
 
-#include "board/PlayerTexts.h"
-
 namespace ztx::tool {
 
 std::optional<std::uint32_t> CountOf(const std::string& text) {
@@ -23,7 +21,5 @@ std::optional<solve::Pace> PaceOf(const std::string& text) {
     if (!gap || !lead || *gap > kLongest || *lead > kLongest) return std::nullopt;
     return solve::Pace{static_cast<int>(*gap), static_cast<int>(*lead)};
 }
-
-std::optional<Difficulty> DifficultyOf(const std::string& text) { return DifficultyOfWord(text); }
 
 }  // namespace ztx::tool

@@ -12,6 +12,7 @@
 #include "OptionValues.h"
 #include "ScreenHome.h"
 #include "Subcommands.h"
+#include "board/PlayerTexts.h"
 #include "solve/Solver.h"
 
 namespace ztx::tool {
@@ -57,8 +58,8 @@ std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& pro
         } else if (arg == "--seed" && number) {
             options.firstSeed = *number;
             options.seeds = 1;
-        } else if (arg == "--difficulty" && DifficultyOf(value)) {
-            options.difficulty = *DifficultyOf(value);
+        } else if (arg == "--difficulty" && DifficultyOfWord(value)) {
+            options.difficulty = *DifficultyOfWord(value);
         } else if (arg == "--pace" && PaceOf(value)) {
             options.pace = *PaceOf(value);
         } else {
