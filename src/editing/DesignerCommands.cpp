@@ -11,7 +11,6 @@
 namespace ztx {
 namespace {
 
-
 // The title animation stops and the play panel shows the designer's palette.
 void EnterDesigner(Game& game) {
     game.SetTimerEnabled(TimerId::Glint, false);

@@ -54,6 +54,8 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     BuildButtons();
     BuildMenus();
     BuildTimers();
+    // Once its pictures are in place: on Wayland they are cut to the shape.
+    ShapeWindow(*this, MainWindowShape());
     platform_ = std::make_unique<QtPlatform>(PlatformParts{
         *this, *playPanel_, *titlePanel_, timers_, sound_, [this] { ShowPlaySurfaces(); }});
     game_ = std::make_unique<Game>(*platform_);

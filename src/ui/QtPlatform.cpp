@@ -106,7 +106,6 @@ ScreenFolders QtPlatform::LocateScreens() {
     return {QDir::cleanPath(shipped.absolutePath()).toStdString(), (data + QStringLiteral("/zentrix/Levels")).toStdString()};
 }
 
-
 BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }
 
 BallHold::~BallHold() { ballTimer_.Release(); }

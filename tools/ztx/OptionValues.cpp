@@ -22,11 +22,4 @@ std::optional<solve::Pace> PaceOf(const std::string& text) {
     return solve::Pace{static_cast<int>(*gap), static_cast<int>(*lead)};
 }
 
-std::optional<Difficulty> DifficultyOf(const std::string& text) {
-    if (text == "easy") return Difficulty::Easy;
-    if (text == "moderate") return Difficulty::Moderate;
-    if (text == "hard") return Difficulty::Hard;
-    return std::nullopt;
-}
-
 }  // namespace ztx::tool

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "board/Game.h"
 #include "solve/Planner.h"
 
 namespace ztx::tool {
@@ -14,7 +13,5 @@ namespace ztx::tool {
 std::optional<std::uint32_t> CountOf(const std::string& text);
 // GAP,LEAD in milliseconds.
 std::optional<solve::Pace> PaceOf(const std::string& text);
-// easy, moderate or hard.
-std::optional<Difficulty> DifficultyOf(const std::string& text);
 
 }  // namespace ztx::tool

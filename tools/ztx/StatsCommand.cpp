@@ -19,6 +19,7 @@
 #include "Simulator.h"
 #include "Subcommands.h"
 #include "board/Failure.h"
+#include "board/PlayerTexts.h"
 #include "solve/Solver.h"
 
 namespace ztx::tool {
@@ -79,8 +80,8 @@ std::optional<StatsOptions> ParseOptions(int argc, char** argv, std::string& pro
             options.seeds = *CountOf(value);
         } else if (arg == "--pace" && PaceOf(value)) {
             options.pace = *PaceOf(value);
-        } else if (arg == "--difficulty" && DifficultyOf(value)) {
-            options.difficulty = *DifficultyOf(value);
+        } else if (arg == "--difficulty" && DifficultyOfWord(value)) {
+            options.difficulty = *DifficultyOfWord(value);
         } else {
             problem = "bad option " + arg + " " + value;
             return std::nullopt;
