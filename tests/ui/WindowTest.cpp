@@ -2,6 +2,7 @@
 // title screen's reveal and glints, the popup menus and dragging.
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -274,6 +275,21 @@ private Q_SLOTS:
         });
         Button(window, "cmdAbout")->click();
         QCOMPARE(firstAt, QPoint(10, 20));
+    }
+
+    // Every line of the About box shows whole in its width and number of lines.
+    void theAboutTextsFitTheirLines() {
+        StartFolder folder;
+        MainWindow window;
+        const QList<QLabel*> labels = window.aboutBox().findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 7);
+        for (const QLabel* label : labels) {
+            const int lineSpacing = label->fontMetrics().lineSpacing();
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) / lineSpacing <= label->height() / lineSpacing
+                                  : label->sizeHint().width() <= label->width();
+            QVERIFY2(fits, qPrintable(label->text()));
+        }
     }
 
     // The close and minimize glyphs show no frame of their own: a raised one
