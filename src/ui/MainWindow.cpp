@@ -1,7 +1,6 @@
 // The main window: layout, buttons, menus and the wiring of events to the game.
 #include "ui/MainWindow.h"
 
-#include <QActionGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -173,13 +172,14 @@ void MainWindow::BuildMenus() {
     AddItem(mnuDiffLevel_, QStringLiteral("&Moderate"), [this] { game_->EasyClick(Difficulty::Moderate); });
     AddItem(mnuDiffLevel_, QStringLiteral("&Hard"), [this] { game_->EasyClick(Difficulty::Hard); });
     // Each of these two menus keeps one check mark, on its first item at start.
+    // The choice clears the others itself: an exclusive action group would
+    // draw radio dots instead.
     for (QMenu* menu : {mnuStartScreen_, mnuDiffLevel_}) {
-        auto* group = new QActionGroup(menu);
-        for (QAction* item : menu->actions()) {
-            item->setCheckable(true);
-            group->addAction(item);
-        }
+        for (QAction* item : menu->actions()) item->setCheckable(true);
         menu->actions().first()->setChecked(true);
+        connect(menu, &QMenu::triggered, menu, [menu](QAction* chosen) {
+            for (QAction* item : menu->actions()) item->setChecked(item == chosen);
+        });
     }
 
     mnuDesigner_ = AddMenu("mnuDesigner");

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include "UiTestSupport.h"
@@ -203,6 +205,8 @@ private Q_SLOTS:
             if (item->isChecked()) checked << item->text();
         }
         QCOMPARE(checked, QStringList{QStringLiteral("K")});
+        menu->actions().at(2)->trigger();  // chosen again, it stays checked
+        QVERIFY(menu->actions().at(2)->isChecked());
 
         auto* designer = window.findChild<QMenu*>(QStringLiteral("mnuDesigner"));
         QStringList items;
@@ -212,6 +216,25 @@ private Q_SLOTS:
         auto* levels = window.findChild<QMenu*>(QStringLiteral("mnuDiffLevel"));
         QCOMPARE(levels->actions().at(0)->text(), QStringLiteral("&Easy"));
         QVERIFY(levels->actions().at(0)->isChecked());
+
+        // Both menus mark their choice with a check mark, not a radio dot.
+        struct MarkKinds : QProxyStyle {
+            mutable QList<QStyleOptionMenuItem::CheckType> drawn;
+            void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const override {
+                const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+                if (item && item->menuItemType == QStyleOptionMenuItem::Normal) drawn << item->checkType;
+                QProxyStyle::drawControl(element, option, painter, widget);
+            }
+        };
+        for (QMenu* marked : {menu, levels}) {
+            MarkKinds style;
+            marked->setStyle(&style);
+            marked->grab();
+            marked->setStyle(nullptr);
+            QCOMPARE(style.drawn.size(), marked->actions().size());
+            for (const auto kind : style.drawn) QCOMPARE(kind, QStyleOptionMenuItem::NonExclusive);
+        }
     }
 
     // Pressing on the wood and moving keeps the pressed point under the
@@ -332,6 +355,26 @@ private Q_SLOTS:
         timer.Switch(false, 20);
         timer.Release();
         QVERIFY(!timer.Running());
+    }
+
+    // Shared memory is turned off for X only where the user left it alone.
+    void theUsersSharedMemoryChoiceStands() {
+        const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+        const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
+        for (const auto& [set, expected] : {std::pair{QByteArray(), QByteArray("1")}, {QByteArray("0"), QByteArray("0")}}) {
+            if (set.isNull()) {
+                qunsetenv("QT_XCB_NO_MITSHM");
+            } else {
+                qputenv("QT_XCB_NO_MITSHM", set);
+            }
+            Application::PreferSocketUploads();
+            QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), expected);
+        }
+        if (wasSet) {
+            qputenv("QT_XCB_NO_MITSHM", before);
+        } else {
+            qunsetenv("QT_XCB_NO_MITSHM");
+        }
     }
 
     void theTitleIsTheProgramName_data() {
