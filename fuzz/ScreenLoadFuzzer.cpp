@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     NullPlatform platform;
     Game game(platform);
-    game.CellSize = 16;
     try {
         game.LoadScreen(path);
     } catch (const Failure& failure) {
@@ -53,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     Grid back;
-    ReadScreenText(ScreenText(game.grdMap), back);
+    ReadScreenText(ScreenText(game.Cells), back);
     for (int r = 0; r < Grid::kRows; ++r)
         for (int c = 0; c < Grid::kColumns; ++c) {
-            Check(game.grdMap.Code(c, r) >= -9 && game.grdMap.Code(c, r) <= 99, "value out of field range");
-            Check(back.Text(c, r) == game.grdMap.Text(c, r), "save and load again changed a cell");
+            Check(game.Cells.Code(c, r) >= -9 && game.Cells.Code(c, r) <= 99, "value out of field range");
+            Check(back.Text(c, r) == game.Cells.Text(c, r), "save and load again changed a cell");
         }
     return 0;
 }

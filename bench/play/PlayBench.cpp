@@ -61,19 +61,19 @@ struct BusyGame {
     NullPlatform platform;
     Game game{platform};
     BusyGame() {
-        game.FormCreate();
+        game.StartUp();
         Restart();
     }
     void Restart() {
-        game.grdMap = BusyScreen();
-        game.StartCurrentLevel1Click();
+        game.Cells = BusyScreen();
+        game.StartTestRun();
     }
 };
 
 void BallTicks(benchmark::State& state) {
     BusyGame busy;
     const long long before = allocations;
-    for (auto _ : state) busy.game.MoveBallTimerTimer();
+    for (auto _ : state) busy.game.OnBallTick();
     state.SetItemsProcessed(state.iterations());
     state.counters["allocations"] = static_cast<double>(allocations - before);
     state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
@@ -89,16 +89,16 @@ void WholeScreen(benchmark::State& state) {
     std::int64_t ballTicks = 0;
     for (auto _ : state) {
         busy.Restart();
-        std::int64_t now = 0, nextBall = g.TimerInterval(TimerId::MoveBall), nextClock = 160;
+        std::int64_t now = 0, nextBall = g.TimerInterval(TimerId::Ball), nextClock = 160;
         while (g.Lives == 3) {
             if (nextBall <= nextClock) {
                 now = nextBall;
-                g.MoveBallTimerTimer();
+                g.OnBallTick();
                 ++ballTicks;
-                nextBall = now + g.TimerInterval(TimerId::MoveBall);
+                nextBall = now + g.TimerInterval(TimerId::Ball);
             } else {
                 now = nextClock;
-                g.DXGameTimerTimer();
+                g.OnClockTick();
                 nextClock = now + 160;
             }
         }

@@ -4,19 +4,17 @@
 
 namespace ztx {
 
-void Game::GameAreaPaint() { DrawBoard(); }
-
 void Game::DrawBoard() {
     platform().FillRect(Surface::Board, 0, 0, 480, 480);
     // Column by column; margin cells land outside the visible board.
     for (int c = 0; c < Grid::kColumns; ++c)
         for (int r = 0; r < Grid::kRows; ++r)
-            DrawCell(c, r, grdMap.IsEmpty(c, r) ? -1 : grdMap.Code(c, r));
+            DrawCell(c, r, Cells.IsEmpty(c, r) ? -1 : Cells.Code(c, r));
 }
 
 void Game::DrawCell(int col, int row, int code) {
     if (code < 0 || code >= kTileCount) return;  // no tile: nothing to draw
-    platform().DrawTile(Surface::Board, col * CellSize, row * CellSize, code);
+    platform().DrawTile(Surface::Board, col * kCellSize, row * kCellSize, code);
 }
 
 }  // namespace ztx

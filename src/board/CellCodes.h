@@ -39,8 +39,9 @@ inline constexpr bool IsWallPiece(int code) { return code >= kFirstWallPiece && 
 inline constexpr int kFieldColumns = 30;
 inline constexpr int kFieldRows = 18;
 // The board shows the field at 16 pixels a cell.
-inline constexpr int kBoardWidth = 480;
-inline constexpr int kBoardHeight = 288;
+inline constexpr int kCellSize = 16;
+inline constexpr int kBoardWidth = kFieldColumns * kCellSize;
+inline constexpr int kBoardHeight = kFieldRows * kCellSize;
 
 inline constexpr bool InField(int col, int row) {
     return col >= 0 && col < kFieldColumns && row >= 0 && row < kFieldRows;

@@ -4,7 +4,7 @@
 namespace ztx {
 
 int Game::StartInterval() const {
-    switch (Level) {
+    switch (ChosenDifficulty) {
         case Difficulty::Easy: return 40;
         case Difficulty::Moderate: return 30;
         case Difficulty::Hard: return 20;
@@ -12,6 +12,6 @@ int Game::StartInterval() const {
     return 40;
 }
 
-float Game::StartTime() const { return Level == Difficulty::Hard ? 1200.0f : 1500.0f; }
+float Game::StartTime() const { return ChosenDifficulty == Difficulty::Hard ? 1200.0f : 1500.0f; }
 
 }  // namespace ztx

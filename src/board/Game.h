@@ -24,7 +24,6 @@ public:
 
     // ---- State record, in declaration order, with its start values ----
     int SelectedItem = 0;
-    int CellSize = 0;
     bool Painting = false;
     int BallCol = 0;
     int BallRow = 0;
@@ -36,9 +35,6 @@ public:
     char Direction = 0;  // 'R', 'L', 'U', 'D'; 0 before the first screen
     ScreenFolders Screens;
     bool DesignMode = false;
-    bool Dragging = false;
-    int DragX = 0;
-    int DragY = 0;
     int PillsTotal = 0;
     int PillsTaken = 0;
     int Lives = 0;
@@ -47,30 +43,30 @@ public:
     int Score = 0;
     int TeleportCount = 0;
 
-    // The title screen: rows of the title picture shown, and the glint step
-    // counter (the Tag of ReflectTimer).
+    // The title screen: rows of the title picture shown, and the glint
+    // timer's step counter.
     int TitleHeight = 0;
-    int ReflectTag = 0;
+    int GlintStep = 0;
 
     // The title screen's menus: where a new game starts and how fast it runs.
     char StartLetter = 'A';
-    Difficulty Level = Difficulty::Easy;
+    Difficulty ChosenDifficulty = Difficulty::Easy;
     int StartInterval() const;  // the ball's Interval when a screen begins
     float StartTime() const;    // the clock when a screen begins or a ball restarts
 
-    Grid grdMap;
+    Grid Cells;
 
     // ---- Timers (state held here; the platform is told of every change) ----
     bool TimerEnabled(TimerId timer) const { return timers_[Index(timer)].enabled; }
     int TimerInterval(TimerId timer) const { return timers_[Index(timer)].interval; }
     void SetTimerEnabled(TimerId timer, bool enabled);
     void SetTimerInterval(TimerId timer, int intervalMs);
-    // Both play timers, MoveBallTimer first.
+    // Both play timers, the ball's first.
     void EnablePlayTimers();
     void DisablePlayTimers();
 
     // ---- Board model ----
-    void FormCreate();
+    void StartUp();
     void LoadScreen(const std::string& path);
     void SaveScreen(const std::string& path);
     // The player's <letter>.ztx if they have one, else the shipped one.
@@ -80,23 +76,22 @@ public:
     void RejoinNeighbours(int col, int row);
 
     // ---- Board drawing ----
-    void GameAreaPaint();
     void DrawBoard();
     void DrawCell(int col, int row, int code);
 
     // ---- Play engine ----
-    void MoveBallTimerTimer();
+    void OnBallTick();
     void ArmBall();
     int CellAhead() const;
     void EnterCell(int col, int row, bool arriving);
-    void StartNewGame1Click();
-    void StartCurrentLevel1Click();
-    void StopCurrentLevel1Click();
+    void StartNewGame();
+    void StartTestRun();
+    void StopTestRun();
     void BeginScreen();
     void CountTeleports();
     void ScreenComplete();
     void GameOver();
-    void DXGameTimerTimer();
+    void OnClockTick();
     void GrowSpreaders();
     // The four play labels, in their formats.
     void ShowScore();
@@ -107,24 +102,23 @@ public:
     int RandomChoice(int n);
 
     // ---- Title screen ----
-    void LoadingTimerTimer();
-    void ReflectTimerTimer();
-    void AClick(char letter);
-    void EasyClick(Difficulty level);
+    void OnTitleRevealTick();
+    void OnGlintTick();
+    void ChooseStartScreen(char letter);
+    void ChooseDifficulty(Difficulty difficulty);
 
     // ---- Editing ----
     void DrawDesignerPalette();
     void DrawPlayPalette();
-    void ItemsAreaPaint();
-    void ItemsAreaMouseDown(int x, int y);
-    void GameAreaMouseDown(MouseButton button, int x, int y);
-    void GameAreaMouseMove(int x, int y);
-    void GameAreaMouseUp(int x, int y);
+    void DrawPalette();
+    void PressPalette(int x, int y);
+    void PressBoard(MouseButton button, int x, int y);
+    void DragOnBoard(int x, int y);
+    void ReleaseBoard(int x, int y);
     void PlaceItem(int x, int y);
-    void Edit1Click();
-    void Open1Click();
-    void Save1Click();
-    void Clear2Click();
+    void StartDesigner();
+    void OpenScreenInDesigner();
+    void SaveDesignedScreen();
     void ClearBoard();
 
     Platform& platform() { return *platform_; }
@@ -139,7 +133,7 @@ private:
     static constexpr int Index(TimerId timer) { return static_cast<int>(timer); }
 
     Platform* platform_;
-    // Component defaults: only LoadingTimer runs at start.
+    // Component defaults: only the title reveal runs at start.
     std::array<TimerState, kTimerCount> timers_{{{false, 40}, {false, 160}, {true, 100}, {false, 1000}}};
 };
 

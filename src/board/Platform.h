@@ -11,7 +11,7 @@ namespace ztx {
 enum class Surface { Board, Palette };
 
 // The four timers, in the order their ticks run when due at the same moment.
-enum class TimerId { MoveBall, DXGame, Loading, Reflect };
+enum class TimerId { Ball, Clock, TitleReveal, Glint };
 inline constexpr int kTimerCount = 4;
 
 enum class LabelId { Score, Energy, Lives, Timer };

@@ -130,11 +130,11 @@ void WriteScreenFile(const std::string& path, std::string_view text, FileLayer& 
 }
 
 void Game::LoadScreen(const std::string& path) {
-    ReadScreenText(ReadScreenFile(path), grdMap);
+    ReadScreenText(ReadScreenFile(path), Cells);
     DrawBoard();
 }
 
-void Game::SaveScreen(const std::string& path) { WriteScreenFile(path, ScreenText(grdMap)); }
+void Game::SaveScreen(const std::string& path) { WriteScreenFile(path, ScreenText(Cells)); }
 
 std::string Game::ScreenPath(char letter) const {
     const std::string name = std::string(1, letter) + ".ztx";

@@ -18,13 +18,13 @@ void Game::SetTimerInterval(TimerId timer, int intervalMs) {
 }
 
 void Game::EnablePlayTimers() {
-    SetTimerEnabled(TimerId::MoveBall, true);
-    SetTimerEnabled(TimerId::DXGame, true);
+    SetTimerEnabled(TimerId::Ball, true);
+    SetTimerEnabled(TimerId::Clock, true);
 }
 
 void Game::DisablePlayTimers() {
-    SetTimerEnabled(TimerId::MoveBall, false);
-    SetTimerEnabled(TimerId::DXGame, false);
+    SetTimerEnabled(TimerId::Ball, false);
+    SetTimerEnabled(TimerId::Clock, false);
 }
 
 }  // namespace ztx

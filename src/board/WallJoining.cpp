@@ -18,22 +18,22 @@ int Game::WallPieceFor(int up, int right, int down, int left) {
 void Game::JoinWall(int col, int row) {
     // Above row 0 and left of column 0 count as open; right and below are
     // always read, reaching into the margin at the field's edges.
-    int up = row > 0 ? OpenSide(grdMap, col, row - 1) : 1;
-    int right = OpenSide(grdMap, col + 1, row);
-    int down = OpenSide(grdMap, col, row + 1);
-    int left = col > 0 ? OpenSide(grdMap, col - 1, row) : 1;
+    int up = row > 0 ? OpenSide(Cells, col, row - 1) : 1;
+    int right = OpenSide(Cells, col + 1, row);
+    int down = OpenSide(Cells, col, row + 1);
+    int left = col > 0 ? OpenSide(Cells, col - 1, row) : 1;
     int code = WallPieceFor(up, right, down, left);
-    grdMap.Write(col, row, code);
-    platform().DrawTile(Surface::Board, col * CellSize, row * CellSize, code);
+    Cells.Write(col, row, code);
+    platform().DrawTile(Surface::Board, col * kCellSize, row * kCellSize, code);
 }
 
 void Game::RejoinNeighbours(int col, int row) {
     // Read all four first: which neighbours are walls must not depend on the
     // joins that follow.
-    bool up = row > 0 && IsWallPiece(grdMap.Code(col, row - 1));
-    bool right = IsWallPiece(grdMap.Code(col + 1, row));
-    bool down = IsWallPiece(grdMap.Code(col, row + 1));
-    bool left = col > 0 && IsWallPiece(grdMap.Code(col - 1, row));
+    bool up = row > 0 && IsWallPiece(Cells.Code(col, row - 1));
+    bool right = IsWallPiece(Cells.Code(col + 1, row));
+    bool down = IsWallPiece(Cells.Code(col, row + 1));
+    bool left = col > 0 && IsWallPiece(Cells.Code(col - 1, row));
     if (up) JoinWall(col, row - 1);
     if (right) JoinWall(col + 1, row);
     if (down) JoinWall(col, row + 1);

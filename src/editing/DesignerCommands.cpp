@@ -14,8 +14,8 @@ const std::string kScreenExtension = "ZTX";
 
 // The title animation stops and the play panel shows the designer's palette.
 void EnterDesigner(Game& game) {
-    game.SetTimerEnabled(TimerId::Reflect, false);
-    game.SetTimerEnabled(TimerId::Loading, false);
+    game.SetTimerEnabled(TimerId::Glint, false);
+    game.SetTimerEnabled(TimerId::TitleReveal, false);
     game.platform().ShowPanel(PanelId::Play);
     game.DesignMode = true;
     WipePalette(game.platform());
@@ -30,29 +30,27 @@ FileDialogRequest LevelsDialog(const Game& game, const std::string& filter) {
 
 }  // namespace
 
-void Game::Edit1Click() {
+void Game::StartDesigner() {
     DisablePlayTimers();  // ends a game or test run in progress
     EnterDesigner(*this);
     ClearBoard();
 }
 
-void Game::Open1Click() {
+void Game::OpenScreenInDesigner() {
     // A game in progress runs on over whatever the grid holds next.
     EnterDesigner(*this);
     if (auto path = platform().AskOpenPath(LevelsDialog(*this, kOpenFilter))) LoadScreen(*path);
 }
 
-void Game::Save1Click() {
+void Game::SaveDesignedScreen() {
     if (auto path = platform().AskSavePath(LevelsDialog(*this, ""))) SaveScreen(*path);
 }
-
-void Game::Clear2Click() { ClearBoard(); }
 
 void Game::ClearBoard() {
     // The field and the nearer margin column and row; the outer ones keep
     // what a screen file put there.
     for (int col = 0; col <= kFieldColumns; ++col)
-        for (int row = 0; row <= kFieldRows; ++row) grdMap.Clear(col, row);
+        for (int row = 0; row <= kFieldRows; ++row) Cells.Clear(col, row);
     DrawBoard();
 }
 

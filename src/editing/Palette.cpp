@@ -29,14 +29,14 @@ void Game::DrawPlayPalette() {
         platform().DrawTile(Surface::Palette, slot * kSlotWidth, 0, ccMirrorBack + slot);
 }
 
-void Game::ItemsAreaPaint() {
+void Game::DrawPalette() {
     if (DesignMode)
         DrawDesignerPalette();
     else
         DrawPlayPalette();
 }
 
-void Game::ItemsAreaMouseDown(int x, int y) {
+void Game::PressPalette(int x, int y) {
     int col = x / kSlotWidth;
     int row = y / kSlotHeight;
     int slot = col + kSlotsPerRow * row;
@@ -48,7 +48,7 @@ void Game::ItemsAreaMouseDown(int x, int y) {
     }
     // Only a choice draws the marker; every other redraw leaves it out.
     WipePalette(platform());
-    ItemsAreaPaint();
+    DrawPalette();
     platform().DrawTile(Surface::Palette, col * kSlotWidth + kMarkerOffset, row * kSlotHeight, ccMarker);
 }
 

@@ -11,7 +11,7 @@ bool PlayerMayChange(int code) { return code == ccEmpty || code == ccMirrorBack 
 
 }  // namespace
 
-void Game::GameAreaMouseDown(MouseButton button, int x, int y) {
+void Game::PressBoard(MouseButton button, int x, int y) {
     Painting = true;
     RightButton = button == MouseButton::Right;
     if (SelectedItem >= 0) PlaceItem(x, y);
@@ -22,29 +22,29 @@ void Game::GameAreaMouseDown(MouseButton button, int x, int y) {
     DrawPlayPalette();
 }
 
-void Game::GameAreaMouseMove(int x, int y) {
+void Game::DragOnBoard(int x, int y) {
     if (Painting && SelectedItem >= 0) PlaceItem(x, y);
 }
 
-void Game::GameAreaMouseUp(int, int) { Painting = false; }
+void Game::ReleaseBoard(int, int) { Painting = false; }
 
 void Game::PlaceItem(int x, int y) {
     // Division truncates toward zero, so -15..-1 still land in column or row 0.
-    int col = x / CellSize;
-    int row = y / CellSize;
+    int col = x / kCellSize;
+    int row = y / kCellSize;
     if (!InField(col, row)) return;
-    if (!DesignMode && !PlayerMayChange(grdMap.Code(col, row))) return;
+    if (!DesignMode && !PlayerMayChange(Cells.Code(col, row))) return;
 
     if (RightButton || SelectedItem >= ccMirrorBack) {
-        int left = col * CellSize;
-        int top = row * CellSize;
-        platform().FillRect(Surface::Board, left, top, left + CellSize, top + CellSize);
+        int left = col * kCellSize;
+        int top = row * kCellSize;
+        platform().FillRect(Surface::Board, left, top, left + kCellSize, top + kCellSize);
         if (RightButton) {
-            grdMap.Clear(col, row);
+            Cells.Clear(col, row);
         } else {
             // The eraser leaves "0": a cell that reads as empty but shows tile 0.
             int code = SelectedItem == ccEraser ? ccEmpty : SelectedItem;
-            grdMap.Write(col, row, code);
+            Cells.Write(col, row, code);
             DrawCell(col, row, code);
         }
     } else {

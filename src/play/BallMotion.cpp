@@ -10,15 +10,15 @@ constexpr int kStepPixels = 4;
 
 }  // namespace
 
-void Game::MoveBallTimerTimer() {
+void Game::OnBallTick() {
     const Step step = StepOf(Direction);
 
     // Wipe the ball and restore the one or two cells under it.
-    platform_->FillRect(Surface::Board, BallX, BallY, BallX + CellSize, BallY + CellSize);
+    platform_->FillRect(Surface::Board, BallX, BallY, BallX + kCellSize, BallY + kCellSize);
     const int aheadCol = BallCol + step.dc;
     const int aheadRow = BallRow + step.dr;
-    if (!grdMap.IsEmpty(BallCol, BallRow)) DrawCell(BallCol, BallRow, grdMap.Code(BallCol, BallRow));
-    if (!grdMap.IsEmpty(aheadCol, aheadRow)) DrawCell(aheadCol, aheadRow, grdMap.Code(aheadCol, aheadRow));
+    if (!Cells.IsEmpty(BallCol, BallRow)) DrawCell(BallCol, BallRow, Cells.Code(BallCol, BallRow));
+    if (!Cells.IsEmpty(aheadCol, aheadRow)) DrawCell(aheadCol, aheadRow, Cells.Code(aheadCol, aheadRow));
     platform_->DrawTile(Surface::Board, BallX, BallY, ccBall);
 
     BallX += step.dc * kStepPixels;
@@ -39,17 +39,17 @@ void Game::MoveBallTimerTimer() {
         EnterCell(BallCol + on.dc, BallRow + on.dr, false);
     }
     const Step now = StepOf(Direction);
-    if (IsHorizontal(Direction)) TargetX = (BallCol + now.dc) * CellSize;
-    if (IsVertical(Direction)) TargetY = (BallRow + now.dr) * CellSize;
-    BallX = BallCol * CellSize;
-    BallY = BallRow * CellSize;
+    if (IsHorizontal(Direction)) TargetX = (BallCol + now.dc) * kCellSize;
+    if (IsVertical(Direction)) TargetY = (BallRow + now.dr) * kCellSize;
+    BallX = BallCol * kCellSize;
+    BallY = BallRow * kCellSize;
 }
 
 void Game::ArmBall() {
-    BallX = BallCol * CellSize;
-    BallY = BallRow * CellSize;
-    TargetX = (BallCol + 1) * CellSize;
-    TargetY = (BallRow + 1) * CellSize;
+    BallX = BallCol * kCellSize;
+    BallY = BallRow * kCellSize;
+    TargetX = (BallCol + 1) * kCellSize;
+    TargetY = (BallRow + 1) * kCellSize;
     EnablePlayTimers();
 }
 
@@ -58,7 +58,7 @@ int Game::CellAhead() const {
     const int col = BallCol + step.dc;
     const int row = BallRow + step.dr;
     if (!InField(col, row)) return kFirstWallPiece;
-    return grdMap.Code(col, row);
+    return Cells.Code(col, row);
 }
 
 }  // namespace ztx

@@ -17,7 +17,7 @@ constexpr char kRandomHeadings[] = {'L', 'R', 'U', 'D'};
 
 bool WayAheadBlocked(const Game& game, char direction) {
     const Step step = StepOf(direction);
-    return BlocksBall(game.grdMap, game.BallCol + step.dc, game.BallRow + step.dr, direction);
+    return BlocksBall(game.Cells, game.BallCol + step.dc, game.BallRow + step.dr, direction);
 }
 
 // A deflector turns the ball unless a wall piece or the edge lies in the new
@@ -45,7 +45,7 @@ void TurnCheckingAhead(Game& game, char previous, char turned) {
 }
 
 void CollectPill(Game& game, int col, int row) {
-    game.grdMap.Clear(col, row);
+    game.Cells.Clear(col, row);
     game.DrawCell(col, row, ccEmpty);
     ++game.PillsTaken;
     game.Score += 25;
@@ -61,7 +61,7 @@ void Teleport(Game& game, int col, int row) {
     bool taken = false;
     for (int c = 0; c <= kFieldColumns; ++c) {
         for (int r = 0; r <= kFieldRows; ++r) {
-            if (!game.grdMap.Holds(c, r, ccTeleport)) continue;
+            if (!game.Cells.Holds(c, r, ccTeleport)) continue;
             if (game.RandomChoice(game.TeleportCount) != 1 || taken) continue;
             taken = true;
             game.BallCol = c;
@@ -89,8 +89,8 @@ void LoseBallInTrap(Game& game, int col, int row) {
 }
 
 void ChangeSpeed(Game& game, int byMs) {
-    const int interval = game.TimerInterval(TimerId::MoveBall) + byMs;
-    if (interval >= 10 && interval <= 70) game.SetTimerInterval(TimerId::MoveBall, interval);
+    const int interval = game.TimerInterval(TimerId::Ball) + byMs;
+    if (interval >= 10 && interval <= 70) game.SetTimerInterval(TimerId::Ball, interval);
 }
 
 // The arrival rule of the code; returns whether the ball is turned back.
@@ -109,7 +109,7 @@ bool Arrive(Game& game, int col, int row, int code, char previous) {
         case ccGateLeft:
         case ccGateRight: return GateDirection(code) != game.Direction;
         case ccCrumble:
-            game.grdMap.Clear(col, row);
+            game.Cells.Clear(col, row);
             game.DrawCell(col, row, ccEmpty);
             return false;
         case ccEnergyPill: CollectPill(game, col, row); return false;
@@ -130,11 +130,11 @@ void Game::EnterCell(int col, int row, bool arriving) {
         if (!InField(col, row)) {
             blocked = true;
         } else {
-            const int code = grdMap.Code(col, row);
+            const int code = Cells.Code(col, row);
             if (code != ccEmpty) blocked = Arrive(*this, col, row, code, previous);
         }
     } else {
-        blocked = BlocksBall(grdMap, col, row, Direction);
+        blocked = BlocksBall(Cells, col, row, Direction);
     }
     if (blocked) Direction = Reverse(Direction);
 }

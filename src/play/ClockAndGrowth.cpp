@@ -14,14 +14,14 @@ constexpr int kGrowthOdds = 250;
 
 void GrowInto(Game& game, int col, int row) {
     if (col < 0 || row < 0) return;
-    if (!game.grdMap.IsEmpty(col, row) && !game.grdMap.Holds(col, row, ccEmpty)) return;
-    game.grdMap.Write(col, row, ccGrowth);
+    if (!game.Cells.IsEmpty(col, row) && !game.Cells.Holds(col, row, ccEmpty)) return;
+    game.Cells.Write(col, row, ccGrowth);
     game.DrawCell(col, row, ccGrowth);
 }
 
 }  // namespace
 
-void Game::DXGameTimerTimer() {
+void Game::OnClockTick() {
     TimeLeft -= 1.0f;
     ShowTimer();
     GrowSpreaders();
@@ -46,7 +46,7 @@ void Game::DXGameTimerTimer() {
 void Game::GrowSpreaders() {
     for (int c = 0; c <= kFieldColumns; ++c) {
         for (int r = 0; r <= kFieldRows; ++r) {
-            if (!grdMap.Holds(c, r, ccGrowth)) continue;
+            if (!Cells.Holds(c, r, ccGrowth)) continue;
             switch (RandomChoice(kGrowthOdds)) {
                 case 1: GrowInto(*this, c - 1, r); break;
                 case 2: GrowInto(*this, c + 1, r); break;

@@ -31,9 +31,9 @@ int CountCells(const Grid& grid, int code) {
 
 }  // namespace
 
-void Game::StartNewGame1Click() {
-    SetTimerEnabled(TimerId::Reflect, false);
-    SetTimerEnabled(TimerId::Loading, false);
+void Game::StartNewGame() {
+    SetTimerEnabled(TimerId::Glint, false);
+    SetTimerEnabled(TimerId::TitleReveal, false);
     platform_->ShowPanel(PanelId::Play);
     Lives = 3;
     DesignMode = false;
@@ -47,14 +47,14 @@ void Game::StartNewGame1Click() {
     BeginScreen();
 }
 
-void Game::StartCurrentLevel1Click() {
+void Game::StartTestRun() {
     Lives = 3;
     ScreenLetter = '1';
     ShowLives();
     BeginScreen();
 }
 
-void Game::StopCurrentLevel1Click() {
+void Game::StopTestRun() {
     DisablePlayTimers();
     DrawBoard();
 }
@@ -67,14 +67,14 @@ void Game::BeginScreen() {
     BallRow = 0;
     Direction = 'R';
     SelectedItem = -1;
-    SetTimerInterval(TimerId::MoveBall, StartInterval());
-    PillsTotal = CountCells(grdMap, ccEnergyPill);
+    SetTimerInterval(TimerId::Ball, StartInterval());
+    PillsTotal = CountCells(Cells, ccEnergyPill);
     ShowEnergy();
     CountTeleports();
     ArmBall();
 }
 
-void Game::CountTeleports() { TeleportCount = CountCells(grdMap, ccTeleport); }
+void Game::CountTeleports() { TeleportCount = CountCells(Cells, ccTeleport); }
 
 void Game::ScreenComplete() {
     ScreenLetter = NextScreenLetter(ScreenLetter);
@@ -88,7 +88,7 @@ void Game::ScreenComplete() {
 void Game::GameOver() {
     platform_->ShowMessage(kAllLost);
     DisablePlayTimers();
-    SetTimerEnabled(TimerId::Reflect, true);
+    SetTimerEnabled(TimerId::Glint, true);
     platform_->ShowPanel(PanelId::Title);
     TitleHeight = kTitleShownWhole;
     platform_->SetTitleHeight(TitleHeight);

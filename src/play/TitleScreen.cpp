@@ -10,26 +10,26 @@ constexpr int kRevealed = 380;
 
 }  // namespace
 
-void Game::LoadingTimerTimer() {
+void Game::OnTitleRevealTick() {
     TitleHeight += kRevealStep;
     platform_->SetTitleHeight(TitleHeight);
     if (TitleHeight < kRevealed) return;
-    SetTimerEnabled(TimerId::Loading, false);
-    SetTimerEnabled(TimerId::Reflect, true);
+    SetTimerEnabled(TimerId::TitleReveal, false);
+    SetTimerEnabled(TimerId::Glint, true);
 }
 
 // The word shows mirrored, upside down, turned half round, upright, then as
 // the title picture itself shows it.
-void Game::ReflectTimerTimer() {
+void Game::OnGlintTick() {
     static constexpr int kGlintOfStep[] = {1, 3, 2, 4};
     platform_->ShowGlint(0);
-    if (ReflectTag >= 0 && ReflectTag < 4) platform_->ShowGlint(kGlintOfStep[ReflectTag]);
-    if (ReflectTag == 4) ReflectTag = -1;
-    ++ReflectTag;
+    if (GlintStep >= 0 && GlintStep < 4) platform_->ShowGlint(kGlintOfStep[GlintStep]);
+    if (GlintStep == 4) GlintStep = -1;
+    ++GlintStep;
 }
 
-void Game::AClick(char letter) { StartLetter = letter; }
+void Game::ChooseStartScreen(char letter) { StartLetter = letter; }
 
-void Game::EasyClick(Difficulty level) { Level = level; }
+void Game::ChooseDifficulty(Difficulty difficulty) { ChosenDifficulty = difficulty; }
 
 }  // namespace ztx

@@ -14,13 +14,13 @@
 namespace ztx::ui {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(351, 343);
     setFont(UiFont(11));
 
     auto* ball = new PictureWidget(LoadPicture(QStringLiteral("aboutball.png")), PictureWidget::Fit::Unscaled, this);
-    ball->setObjectName(QStringLiteral("Image1"));
+    ball->setObjectName(QStringLiteral("ball"));
     ball->setGeometry(0, 0, 351, 343);
     new WindowDragger(ball);
     ShapeWindow(*this, AboutBoxShape());
@@ -40,7 +40,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     AddLabel(QStringLiteral("A Zentrix"), {88, 56}, 183, 1, 13, true);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(136, 272, 75, 25);
     ok->setDefault(true);
     ok->setFocus();

@@ -43,7 +43,7 @@ void LogTick() {
 }  // namespace
 
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(ApplicationTitle());
     setFixedSize(kClientSize);
     BuildWindowControls();
@@ -53,7 +53,7 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     platform_ = std::make_unique<QtPlatform>(PlatformParts{
         *this, *playPanel_, *titlePanel_, timers_, sound_, [this] { ShowPlaySurfaces(); }});
     game_ = std::make_unique<Game>(*platform_);
-    Run([this] { game_->FormCreate(); });
+    Run([this] { game_->StartUp(); });
     // The game keeps the timers' start state; the real timers follow it.
     for (int i = 0; i < kTimerCount; ++i) {
         const auto id = static_cast<TimerId>(i);
@@ -80,45 +80,45 @@ void MainWindow::BuildWindowControls() {
     // Created bottom to top: later siblings lie over earlier ones.
     auto* background = new PictureWidget(LoadPicture(QStringLiteral("background.png"), kPureGreen),
                                          PictureWidget::Fit::Unscaled, this);
-    background->setObjectName(QStringLiteral("Image1"));
+    background->setObjectName(QStringLiteral("cabinet"));
     background->setGeometry(-5, -5, 593, 564);
     new WindowDragger(background);
 
     auto* close = new GlyphButton(LoadPicture(QStringLiteral("close.png"), kBlack), this);
-    close->setObjectName(QStringLiteral("SpeedButton1"));
+    close->setObjectName(QStringLiteral("closeButton"));
     close->setGeometry(525, 1, 15, 14);
     connect(close, &QAbstractButton::clicked, this, &QWidget::close);
     auto* minimize = new GlyphButton(LoadPicture(QStringLiteral("minimize.png"), kBlack), this);
-    minimize->setObjectName(QStringLiteral("SpeedButton2"));
+    minimize->setObjectName(QStringLiteral("minimizeButton"));
     minimize->setGeometry(509, 1, 15, 14);
     connect(minimize, &QAbstractButton::clicked, this, &QWidget::showMinimized);
 
     // Doubled pixels make the bold, large line.
     auto* title = new TextLabel(QStringLiteral("A Marvolo - 1989"), QColor(255, 255, 0), 2, this);
-    title->setObjectName(QStringLiteral("Label1"));
+    title->setObjectName(QStringLiteral("signature"));
     title->move(20, 468);
     title->adjustSize();
 
     playPanel_ = new PlayPanel(this);
-    playPanel_->setObjectName(QStringLiteral("Panel1"));
+    playPanel_->setObjectName(QStringLiteral("playPanel"));
     playPanel_->setGeometry(28, 32, 525, 410);
     playPanel_->hide();
     titlePanel_ = new TitlePanel(this);
-    titlePanel_->setObjectName(QStringLiteral("Panel2"));
+    titlePanel_->setObjectName(QStringLiteral("titlePanel"));
     titlePanel_->setGeometry(24, 36, 533, 409);
-    titlePanel_->onTitleClick = [this] { Run([this] { game_->StartNewGame1Click(); }); };
+    titlePanel_->onTitleClick = [this] { Run([this] { game_->StartNewGame(); }); };
 
     PaintSurface& board = playPanel_->Board();
     board.onPress = [this](Qt::MouseButton button, int x, int y) {
         const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                                   : button == Qt::MiddleButton ? MouseButton::Middle
                                                                : MouseButton::Left;
-        Run([=, this] { game_->GameAreaMouseDown(which, x, y); });
+        Run([=, this] { game_->PressBoard(which, x, y); });
     };
-    board.onMove = [this](int x, int y) { Run([=, this] { game_->GameAreaMouseMove(x, y); }); };
-    board.onRelease = [this](int x, int y) { Run([=, this] { game_->GameAreaMouseUp(x, y); }); };
+    board.onMove = [this](int x, int y) { Run([=, this] { game_->DragOnBoard(x, y); }); };
+    board.onRelease = [this](int x, int y) { Run([=, this] { game_->ReleaseBoard(x, y); }); };
     playPanel_->Palette().onPress = [this](Qt::MouseButton, int x, int y) {
-        Run([=, this] { game_->ItemsAreaMouseDown(x, y); });
+        Run([=, this] { game_->PressPalette(x, y); });
     };
 }
 
@@ -132,20 +132,20 @@ QPushButton* MainWindow::AddButton(const char* name, const QString& caption, con
 }
 
 void MainWindow::BuildButtons() {
-    QPushButton* play = AddButton("cmdPlayGame", QStringLiteral("&Play Game"), QRect(20, 496, 73, 21));
-    QPushButton* start = AddButton("cmdStartScreen", QStringLiteral("Start Screen >"), QRect(96, 496, 81, 21));
-    QPushButton* level = AddButton("cmdDiffLevel", QStringLiteral("&Difficulty Level >"), QRect(180, 496, 89, 21));
+    QPushButton* play = AddButton("playButton", QStringLiteral("&Play Game"), QRect(20, 496, 73, 21));
+    QPushButton* start = AddButton("startScreenButton", QStringLiteral("Start Screen >"), QRect(96, 496, 81, 21));
+    QPushButton* level = AddButton("difficultyButton", QStringLiteral("&Difficulty Level >"), QRect(180, 496, 89, 21));
     QPushButton* designer =
-        AddButton("cmdScreenDesigner", QStringLiteral("&Screen Designer >"), QRect(272, 496, 101, 21));
-    QPushButton* about = AddButton("cmdAbout", QStringLiteral("&About"), QRect(376, 496, 73, 21));
+        AddButton("designerButton", QStringLiteral("&Screen Designer >"), QRect(272, 496, 101, 21));
+    QPushButton* about = AddButton("aboutButton", QStringLiteral("&About"), QRect(376, 496, 73, 21));
     buttons_ = {play, start, level, designer, about};
     for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
     play->setFocus();
 
-    connect(play, &QPushButton::clicked, this, [this] { Run([this] { game_->StartNewGame1Click(); }); });
-    connect(start, &QPushButton::clicked, this, [this, start] { OpenMenu(mnuStartScreen_, start); });
-    connect(level, &QPushButton::clicked, this, [this, level] { OpenMenu(mnuDiffLevel_, level); });
-    connect(designer, &QPushButton::clicked, this, [this, designer] { OpenMenu(mnuDesigner_, designer); });
+    connect(play, &QPushButton::clicked, this, [this] { Run([this] { game_->StartNewGame(); }); });
+    connect(start, &QPushButton::clicked, this, [this, start] { OpenMenu(startScreenMenu_, start); });
+    connect(level, &QPushButton::clicked, this, [this, level] { OpenMenu(difficultyMenu_, level); });
+    connect(designer, &QPushButton::clicked, this, [this, designer] { OpenMenu(designerMenu_, designer); });
     connect(about, &QPushButton::clicked, this, [this] { aboutBox().ShowModal(); });
 }
 
@@ -163,18 +163,18 @@ void MainWindow::AddItem(QMenu* menu, const QString& caption, std::function<void
 }
 
 void MainWindow::BuildMenus() {
-    mnuStartScreen_ = AddMenu("mnuStartScreen");
+    startScreenMenu_ = AddMenu("startScreenMenu");
     for (const char letter : {'A', 'F', 'K', 'P', 'U'}) {
-        AddItem(mnuStartScreen_, QString(QLatin1Char(letter)), [this, letter] { game_->AClick(letter); });
+        AddItem(startScreenMenu_, QString(QLatin1Char(letter)), [this, letter] { game_->ChooseStartScreen(letter); });
     }
-    mnuDiffLevel_ = AddMenu("mnuDiffLevel");
-    AddItem(mnuDiffLevel_, QStringLiteral("&Easy"), [this] { game_->EasyClick(Difficulty::Easy); });
-    AddItem(mnuDiffLevel_, QStringLiteral("&Moderate"), [this] { game_->EasyClick(Difficulty::Moderate); });
-    AddItem(mnuDiffLevel_, QStringLiteral("&Hard"), [this] { game_->EasyClick(Difficulty::Hard); });
+    difficultyMenu_ = AddMenu("difficultyMenu");
+    AddItem(difficultyMenu_, QStringLiteral("&Easy"), [this] { game_->ChooseDifficulty(Difficulty::Easy); });
+    AddItem(difficultyMenu_, QStringLiteral("&Moderate"), [this] { game_->ChooseDifficulty(Difficulty::Moderate); });
+    AddItem(difficultyMenu_, QStringLiteral("&Hard"), [this] { game_->ChooseDifficulty(Difficulty::Hard); });
     // Each of these two menus keeps one check mark, on its first item at start.
     // The choice clears the others itself: an exclusive action group would
     // draw radio dots instead.
-    for (QMenu* menu : {mnuStartScreen_, mnuDiffLevel_}) {
+    for (QMenu* menu : {startScreenMenu_, difficultyMenu_}) {
         for (QAction* item : menu->actions()) item->setCheckable(true);
         menu->actions().first()->setChecked(true);
         connect(menu, &QMenu::triggered, menu, [menu](QAction* chosen) {
@@ -182,22 +182,22 @@ void MainWindow::BuildMenus() {
         });
     }
 
-    mnuDesigner_ = AddMenu("mnuDesigner");
-    AddItem(mnuDesigner_, QStringLiteral("&Start Designer"), [this] { game_->Edit1Click(); });
-    mnuDesigner_->addSeparator();
-    AddItem(mnuDesigner_, QStringLiteral("&Open Level"), [this] { game_->Open1Click(); });
-    AddItem(mnuDesigner_, QStringLiteral("&Save Level"), [this] { game_->Save1Click(); });
-    mnuDesigner_->addSeparator();
-    AddItem(mnuDesigner_, QStringLiteral("&Start Current Level"), [this] { game_->StartCurrentLevel1Click(); });
-    AddItem(mnuDesigner_, QStringLiteral("&Stop Current Level"), [this] { game_->StopCurrentLevel1Click(); });
-    mnuDesigner_->addSeparator();
-    AddItem(mnuDesigner_, QStringLiteral("&Clear Screen"), [this] { game_->Clear2Click(); });
+    designerMenu_ = AddMenu("designerMenu");
+    AddItem(designerMenu_, QStringLiteral("&Start Designer"), [this] { game_->StartDesigner(); });
+    designerMenu_->addSeparator();
+    AddItem(designerMenu_, QStringLiteral("&Open Level"), [this] { game_->OpenScreenInDesigner(); });
+    AddItem(designerMenu_, QStringLiteral("&Save Level"), [this] { game_->SaveDesignedScreen(); });
+    designerMenu_->addSeparator();
+    AddItem(designerMenu_, QStringLiteral("&Start Current Level"), [this] { game_->StartTestRun(); });
+    AddItem(designerMenu_, QStringLiteral("&Stop Current Level"), [this] { game_->StopTestRun(); });
+    designerMenu_->addSeparator();
+    AddItem(designerMenu_, QStringLiteral("&Clear Screen"), [this] { game_->ClearBoard(); });
 }
 
 void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
     QAction* chosen = nullptr;
     {
-        BallHold hold(timer(TimerId::MoveBall));
+        BallHold hold(timer(TimerId::Ball));
         chosen = menu->exec(button->mapToGlobal(QPoint(button->width(), 0)));
     }
     const auto handler = itemHandlers_.find(chosen);
@@ -208,11 +208,11 @@ void MainWindow::BuildTimers() {
     const std::array<std::function<void()>, kTimerCount> ticks = {
         [this] {
             LogTick();
-            Run([this] { game_->MoveBallTimerTimer(); });
+            Run([this] { game_->OnBallTick(); });
         },
-        [this] { Run([this] { game_->DXGameTimerTimer(); }); },
-        [this] { Run([this] { game_->LoadingTimerTimer(); }); },
-        [this] { Run([this] { game_->ReflectTimerTimer(); }); },
+        [this] { Run([this] { game_->OnClockTick(); }); },
+        [this] { Run([this] { game_->OnTitleRevealTick(); }); },
+        [this] { Run([this] { game_->OnGlintTick(); }); },
     };
     for (int i = 0; i < kTimerCount; ++i) timers_[i] = new PaceTimer(ticks[i], this);
 }
@@ -220,8 +220,8 @@ void MainWindow::BuildTimers() {
 void MainWindow::ShowPlaySurfaces() {
     // What a freshly shown paint area gets: a black palette, then both drawn.
     playPanel_->Palette().FillRect(0, 0, 400, 400);
-    Run([this] { game_->ItemsAreaPaint(); });
-    Run([this] { game_->GameAreaPaint(); });
+    Run([this] { game_->DrawPalette(); });
+    Run([this] { game_->DrawBoard(); });
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

@@ -59,9 +59,9 @@ private:
     PlayPanel* playPanel_ = nullptr;
     TitlePanel* titlePanel_ = nullptr;
     std::array<QPushButton*, 5> buttons_{};
-    QMenu* mnuStartScreen_ = nullptr;
-    QMenu* mnuDiffLevel_ = nullptr;
-    QMenu* mnuDesigner_ = nullptr;
+    QMenu* startScreenMenu_ = nullptr;
+    QMenu* difficultyMenu_ = nullptr;
+    QMenu* designerMenu_ = nullptr;
     std::unordered_map<const QAction*, std::function<void()>> itemHandlers_;
     std::array<PaceTimer*, kTimerCount> timers_{};
     std::unique_ptr<QtPlatform> platform_;

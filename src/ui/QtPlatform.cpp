@@ -72,13 +72,13 @@ void QtPlatform::ShowError(const std::string& text) {
 
 std::optional<std::string> QtPlatform::AskOpenPath(const FileDialogRequest& request) {
     parts_.play.Present();
-    BallHold hold(Timer(TimerId::MoveBall));
+    BallHold hold(Timer(TimerId::Ball));
     return AskFilePath(&parts_.window, FileDialogKind::Open, request);
 }
 
 std::optional<std::string> QtPlatform::AskSavePath(const FileDialogRequest& request) {
     parts_.play.Present();
-    BallHold hold(Timer(TimerId::MoveBall));
+    BallHold hold(Timer(TimerId::Ball));
     return AskFilePath(&parts_.window, FileDialogKind::Save, request);
 }
 

@@ -9,7 +9,7 @@ namespace ztx::testing {
 struct BoardFixture {
     RecordingPlatform platform;
     Game game{platform};
-    BoardFixture() { game.CellSize = 16; }
+    BoardFixture() {}
 };
 
 }  // namespace ztx::testing

@@ -48,7 +48,7 @@ struct ScreenFiles : ::testing::Test, testing::BoardFixture {
 TEST_F(ScreenFiles, LoadFillsTheGridThenRedraws) {
     folder.Write("A.ztx", Screen("16", "\n"));
     game.LoadScreen(folder / "A.ztx");
-    EXPECT_EQ(game.grdMap.Text(31, 19), "16");
+    EXPECT_EQ(game.Cells.Text(31, 19), "16");
     ASSERT_FALSE(platform.log.empty());
     EXPECT_EQ(platform.log.front(), "fill board 0 0 480 480");
 }
@@ -66,10 +66,10 @@ TEST_F(ScreenFiles, LoadFailures) {
         {"short.ztx", "List index out of bounds (19)", "16"},
     };
     for (const auto& c : cases) {
-        game.grdMap.Write(0, 0, 24);
+        game.Cells.Write(0, 0, 24);
         platform.Clear();
         EXPECT_EQ(FailureOf([&] { game.LoadScreen(folder / c.name); }), c.message);
-        EXPECT_EQ(game.grdMap.Text(0, 0), c.cell) << c.name;
+        EXPECT_EQ(game.Cells.Text(0, 0), c.cell) << c.name;
         EXPECT_TRUE(platform.log.empty()) << "the board is not redrawn after " << c.name;
     }
 }
@@ -78,15 +78,15 @@ TEST_F(ScreenFiles, SaveWritesEveryCellAndLoadsBack) {
     game.SaveScreen(folder / "new.ztx");
     EXPECT_EQ(folder.Read("new.ztx"), Screen("00"));
 
-    game.grdMap.Write(30, 0, 16);
-    game.grdMap.Write(31, 19, -1);
-    game.grdMap.Write(5, 5, 0);
+    game.Cells.Write(30, 0, 16);
+    game.Cells.Write(31, 19, -1);
+    game.Cells.Write(5, 5, 0);
     game.SaveScreen(folder / "new.ztx");
-    game.grdMap.ClearAll();
+    game.Cells.ClearAll();
     game.LoadScreen(folder / "new.ztx");
-    EXPECT_EQ(game.grdMap.Text(30, 0), "16");
-    EXPECT_EQ(game.grdMap.Text(31, 19), "-1");
-    EXPECT_TRUE(game.grdMap.IsEmpty(5, 5));
+    EXPECT_EQ(game.Cells.Text(30, 0), "16");
+    EXPECT_EQ(game.Cells.Text(31, 19), "-1");
+    EXPECT_TRUE(game.Cells.IsEmpty(5, 5));
     EXPECT_EQ(folder.Names(), std::set<std::string>{"new.ztx"});
 }
 
@@ -102,7 +102,7 @@ TEST_F(ScreenFiles, OwnScreensTakePrecedenceLetterByLetter) {
         {'A', "own/A.ztx"}, {'B', "shipped/B.ztx"}, {'C', "own/C.ztx"}, {'D', "shipped/D.ztx"}};
     for (const auto& [letter, path] : paths) EXPECT_EQ(game.ScreenPath(letter), folder / path) << letter;
     game.LoadScreen(game.ScreenPath('A'));
-    EXPECT_EQ(game.grdMap.Text(0, 0), "21");
+    EXPECT_EQ(game.Cells.Text(0, 0), "21");
 }
 
 TEST_F(ScreenFiles, ReplacingKeepsPermissionsAndLinks) {
@@ -200,7 +200,7 @@ TEST_F(ScreenFiles, FileSizeLimitIsAStreamWriteError) {
 TEST_F(ScreenFiles, LoadFindsTheOneNameThatDiffersInCase) {
     folder.Write("B.ZTX", Screen("16"));
     game.LoadScreen(folder / "B.ztx");
-    EXPECT_EQ(game.grdMap.Text(0, 0), "16");
+    EXPECT_EQ(game.Cells.Text(0, 0), "16");
 
     folder.Write("b.Ztx", Screen("16"));  // two candidates: neither is chosen
     EXPECT_EQ(FailureOf([&] { game.LoadScreen(folder / "B.ztx"); }), "Cannot open file " + (folder / "B.ztx"));
@@ -213,7 +213,7 @@ TEST_F(ScreenFiles, SaveReplacesTheOneNameThatDiffersInCase) {
     EXPECT_EQ(folder.Read("A.ZTX"), Screen("00"));
 
     folder.Write("a.ztx", oldScreen);  // two candidates: the name asked for is written
-    game.grdMap.Write(0, 0, 16);
+    game.Cells.Write(0, 0, 16);
     game.SaveScreen(folder / "A.ztx");
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"A.ZTX", "a.ztx", "A.ztx"}));
     EXPECT_EQ(folder.Read("A.ztx").substr(0, 2), "16");

@@ -1,5 +1,6 @@
 // Wall pieces follow their neighbours: painted walls, the field's edges,
 // margin walls from a file, and re-joining after a change.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -23,7 +24,7 @@ struct WallJoining : ::testing::Test, testing::BoardFixture {
     }
     std::vector<int> Codes(const Cells& cells) const {
         std::vector<int> out;
-        for (auto [c, r] : cells) out.push_back(game.grdMap.Code(c, r));
+        for (auto [c, r] : cells) out.push_back(game.Cells.Code(c, r));
         return out;
     }
 };
@@ -53,16 +54,16 @@ TEST_F(WallJoining, PaintedShapes) {
          {9, 8, 12, 1, 16, 4, 3, 2, 6}},
     };
     for (const auto& c : cases) {
-        game.grdMap.ClearAll();
+        game.Cells.ClearAll();
         Paint(c.painted);
         EXPECT_EQ(Codes(c.painted), c.codes) << c.name;
     }
 }
 
 TEST_F(WallJoining, JoinStoresAndDrawsThePiece) {
-    game.grdMap.Write(3, 2, ccEnergyPill);
+    game.Cells.Write(3, 2, ccEnergyPill);
     game.JoinWall(3, 2);
-    EXPECT_EQ(game.grdMap.Text(3, 2), "15");
+    EXPECT_EQ(game.Cells.Text(3, 2), "15");
     EXPECT_EQ(platform.log, std::vector<std::string>{"tile board 48 32 15"});  // no clearing fill
 }
 
@@ -82,37 +83,39 @@ TEST_F(WallJoining, FieldEdgesAndMargin) {
         {"margin corner reads nothing beyond", {}, 31, 19, 15},
     };
     for (const auto& c : cases) {
-        game.grdMap.ClearAll();
-        for (auto [wc, wr] : c.walls) game.grdMap.Write(wc, wr, 16);
+        game.Cells.ClearAll();
+        for (auto [wc, wr] : c.walls) game.Cells.Write(wc, wr, 16);
         game.JoinWall(c.col, c.row);
-        EXPECT_EQ(game.grdMap.Code(c.col, c.row), c.code) << c.name;
+        EXPECT_EQ(game.Cells.Code(c.col, c.row), c.code) << c.name;
     }
 }
 
 TEST_F(WallJoining, ClearingTheCentreOfABlock) {
     Cells block{{5, 5}, {6, 5}, {7, 5}, {5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}};
     Paint(block);
-    game.grdMap.Clear(6, 6);
+    game.Cells.Clear(6, 6);
     game.RejoinNeighbours(6, 6);
     EXPECT_EQ(Codes(block), (std::vector<int>{9, 10, 12, 5, 0, 5, 3, 10, 6}));
 }
 
-TEST_F(WallJoining, RejoinTouchesOnlyWallNeighboursInOrder) {
-    game.grdMap.Write(4, 3, 16);   // above
-    game.grdMap.Write(5, 4, 3);    // right, a piece that does not fit
-    game.grdMap.Write(4, 5, ccMirrorBack);
-    game.grdMap.Write(3, 4, -1);
-    game.grdMap.Write(6, 4, 16);   // two cells away: untouched
-    game.grdMap.Write(4, 4, ccMirrorFwd);
+TEST_F(WallJoining, RejoinTouchesOnlyWallNeighbours) {
+    game.Cells.Write(4, 3, 16);   // above
+    game.Cells.Write(5, 4, 3);    // right, a piece that does not fit
+    game.Cells.Write(4, 5, ccMirrorBack);
+    game.Cells.Write(3, 4, -1);
+    game.Cells.Write(6, 4, 16);   // two cells away: untouched
+    game.Cells.Write(4, 4, ccMirrorFwd);
     game.RejoinNeighbours(4, 4);
-    EXPECT_EQ(platform.log, (std::vector<std::string>{"tile board 64 48 15", "tile board 80 64 11"}));
-    EXPECT_EQ(game.grdMap.Code(6, 4), 16);
-    EXPECT_EQ(game.grdMap.Code(4, 5), ccMirrorBack);
+    // The four neighbours of a cell are not neighbours of each other, so the
+    // order they are re-joined in changes nothing.
+    EXPECT_THAT(platform.log, ::testing::UnorderedElementsAre("tile board 64 48 15", "tile board 80 64 11"));
+    EXPECT_EQ(game.Cells.Code(6, 4), 16);
+    EXPECT_EQ(game.Cells.Code(4, 5), ccMirrorBack);
 }
 
 TEST_F(WallJoining, RejoinAtTheTopLeftReadsNothingOutside) {
-    game.grdMap.Write(1, 0, 16);
-    game.grdMap.Write(0, 1, 16);
+    game.Cells.Write(1, 0, 16);
+    game.Cells.Write(0, 1, 16);
     game.RejoinNeighbours(0, 0);
     EXPECT_EQ(Codes({{1, 0}, {0, 1}}), (std::vector<int>{15, 15}));
 }

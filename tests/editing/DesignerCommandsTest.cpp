@@ -1,5 +1,6 @@
 // The designer's menu: entering the designer, the file dialogs with the real
 // loader and saver, cancelling, and clearing that spares the outer margin.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,9 +25,9 @@ struct DesignerCommands : testing::EditingFixture {
 
     // A game on screen A: ball and clock running, title animation still on.
     void PlayingWithTitleTimers() {
-        game.SetTimerEnabled(TimerId::Reflect, true);
+        game.SetTimerEnabled(TimerId::Glint, true);
         game.EnablePlayTimers();
-        game.grdMap.Write(3, 3, ccEnergyPill);
+        game.Cells.Write(3, 3, ccEnergyPill);
         game.SelectedItem = ccMirrorFwd;
         platform.Clear();
     }
@@ -51,10 +52,10 @@ struct DesignerCommands : testing::EditingFixture {
 
 TEST_F(DesignerCommands, StartDesignerStopsPlayAndEmptiesTheBoard) {
     PlayingWithTitleTimers();
-    game.Edit1Click();
-    EXPECT_EQ(platform.Lines("timer"), (std::vector<std::string>{"timer moveball off 40", "timer dxgame off 160",
-                                                                  "timer reflect off 1000",
-                                                                  "timer loading off 100"}));
+    game.StartDesigner();
+    EXPECT_THAT(platform.Lines("timer"), ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160",
+                                                                          "timer glint off 1000",
+                                                                          "timer titlereveal off 100"));
     ExpectDesignerPaletteWithoutMarker();
     EXPECT_EQ(Cell(3, 3), "");
     EXPECT_EQ(platform.log.back(), "fill board 0 0 480 480");
@@ -71,44 +72,44 @@ TEST_F(DesignerCommands, OpenLevelLoadsTheChosenFileWhilePlayGoesOn) {
     PlayingWithTitleTimers();
     platform.dialogAnswers.push_back(folder / "C.ZTX");
     EXPECT_FALSE(std::filesystem::exists(own));
-    game.Open1Click();
+    game.OpenScreenInDesigner();
     EXPECT_TRUE(std::filesystem::is_directory(own));  // made for the dialog to open in
     EXPECT_EQ(platform.Lines("open"), std::vector<std::string>{"open " + own + "|ZTRX Levels|*.ZTX|ZTX"});
-    EXPECT_EQ(platform.Lines("timer"),
-              (std::vector<std::string>{"timer reflect off 1000", "timer loading off 100"}));
-    EXPECT_TRUE(game.TimerEnabled(TimerId::MoveBall) && game.TimerEnabled(TimerId::DXGame));
+    EXPECT_THAT(platform.Lines("timer"),
+                ::testing::UnorderedElementsAre("timer glint off 1000", "timer titlereveal off 100"));
+    EXPECT_TRUE(game.TimerEnabled(TimerId::Ball) && game.TimerEnabled(TimerId::Clock));
     ExpectDesignerPaletteWithoutMarker();
     EXPECT_EQ(Cells({{3, 3}, {31, 12}, {5, 19}}), (std::vector<std::string>{"21", "12", "95"}));
 }
 
 TEST_F(DesignerCommands, CancelledOrFailedOpenLeavesTheGridUnderTheDesigner) {
     PlayingWithTitleTimers();
-    game.Open1Click();  // no answer: cancelled
+    game.OpenScreenInDesigner();  // no answer: cancelled
     ExpectDesignerPaletteWithoutMarker();
     EXPECT_EQ(Cell(3, 3), "21");
     EXPECT_TRUE(platform.Lines("fill board").empty());
 
     platform.Clear();
     platform.dialogAnswers.push_back(folder / "missing.ZTX");
-    RunHandler(game, [&] { game.Open1Click(); });
+    RunHandler(game, [&] { game.OpenScreenInDesigner(); });
     EXPECT_EQ(platform.Lines("error"), std::vector<std::string>{"error Cannot open file " + (folder / "missing.ZTX")});
     EXPECT_TRUE(game.DesignMode);
     EXPECT_EQ(Cell(3, 3), "21");
 }
 
 TEST_F(DesignerCommands, SaveWritesTheGridAndChangesNothingElse) {
-    game.grdMap.Write(0, 0, ccEmpty);  // the eraser's "0" is saved as "00"
-    game.grdMap.Write(1, 0, 5);
-    game.grdMap.Write(2, 0, ccFixedMirrorFwd);
+    game.Cells.Write(0, 0, ccEmpty);  // the eraser's "0" is saved as "00"
+    game.Cells.Write(1, 0, 5);
+    game.Cells.Write(2, 0, ccFixedMirrorFwd);
     platform.dialogAnswers.push_back(folder / "B.ZTX");  // "B" typed; the dialog adds the extension
-    game.Save1Click();
+    game.SaveDesignedScreen();
     EXPECT_EQ(platform.log, std::vector<std::string>{"save " + own + "||ZTX"});
     const std::string saved = folder.Read("B.ZTX");
     ASSERT_EQ(saved.size(), 1320u);
     EXPECT_EQ(saved.substr(0, 8), "00053600");
 
     platform.Clear();
-    game.Save1Click();  // cancelled
+    game.SaveDesignedScreen();  // cancelled
     EXPECT_EQ(platform.log, std::vector<std::string>{"save " + own + "||ZTX"});
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"B.ZTX", "own"}));
 }
@@ -119,14 +120,14 @@ TEST_F(DesignerCommands, ClearSparesTheOuterMarginAndSaveWritesItAgain) {
     game.EnablePlayTimers();
     platform.Clear();
 
-    game.Clear2Click();
+    game.ClearBoard();
     EXPECT_TRUE(platform.Lines("timer").empty());  // a running ball runs on
     EXPECT_EQ(platform.Lines("fill board"), std::vector<std::string>{"fill board 0 0 480 480"});
     EXPECT_EQ(Cells({{0, 0}, {30, 18}, {30, 0}, {0, 18}, {31, 0}, {31, 18}, {0, 19}, {31, 19}}),
               (std::vector<std::string>{"", "", "", "", "", "18", "90", "99"}));
 
     platform.dialogAnswers.push_back(folder / "out.ZTX");
-    game.Save1Click();
+    game.SaveDesignedScreen();
     std::string expected;
     for (int r = 0; r < 19; ++r) expected += std::string(62, '0') + (r < 10 ? "0" : "") + std::to_string(r) + "\r\n";
     expected += MarkedScreen().substr(19 * 66);

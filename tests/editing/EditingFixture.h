@@ -20,19 +20,18 @@ struct EditingFixture : ::testing::Test {
     Game game{platform};
 
     EditingFixture() {
-        game.CellSize = 16;
         game.SelectedItem = -1;
     }
 
     // One press at the first point, moves over the rest, release at the last.
     void Stroke(const Points& points, MouseButton button = MouseButton::Left) {
-        game.GameAreaMouseDown(button, points.front().first, points.front().second);
-        for (std::size_t i = 1; i < points.size(); ++i) game.GameAreaMouseMove(points[i].first, points[i].second);
-        game.GameAreaMouseUp(points.back().first, points.back().second);
+        game.PressBoard(button, points.front().first, points.front().second);
+        for (std::size_t i = 1; i < points.size(); ++i) game.DragOnBoard(points[i].first, points[i].second);
+        game.ReleaseBoard(points.back().first, points.back().second);
     }
     void Press(int x, int y, MouseButton button = MouseButton::Left) { Stroke({{x, y}}, button); }
 
-    std::string Cell(int col, int row) const { return game.grdMap.Text(col, row); }
+    std::string Cell(int col, int row) const { return game.Cells.Text(col, row); }
     std::vector<std::string> Cells(const Points& cells) const {
         std::vector<std::string> out;
         for (auto [c, r] : cells) out.push_back(Cell(c, r));

@@ -1,7 +1,9 @@
 // Choosing items in the palette: slot geometry in both faces, the marker drawn
 // only by a choice, and presses that choose nothing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,9 @@ std::string Tile(int x, int y, int tile) {
     return "tile palette " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(tile);
 }
 
-TEST_F(Palette, ChoiceRedrawsTheFaceThenTheMarkerBesideTheSlot) {
+// The fill comes first, as it wipes the old marker; the face's tiles and the
+// marker do not overlap, so their order is free.
+TEST_F(Palette, ChoiceRedrawsTheFaceAndTheMarkerBesideTheSlot) {
     struct Case {
         bool design;
         int x, y;
@@ -33,13 +37,14 @@ TEST_F(Palette, ChoiceRedrawsTheFaceThenTheMarkerBesideTheSlot) {
         platform.Clear();
         game.DesignMode = c.design;
         game.SelectedItem = -1;
-        game.ItemsAreaMouseDown(c.x, c.y);
+        game.PressPalette(c.x, c.y);
         EXPECT_EQ(game.SelectedItem, c.chosen);
         const auto& log = platform.log;
         ASSERT_EQ(log.size(), 1u + (c.design ? 55u : 3u) + 1u);
         EXPECT_EQ(log.front(), "fill palette 0 0 400 400");
-        EXPECT_EQ(log[1], Tile(0, 0, c.design ? 16 : 17));
-        EXPECT_EQ(log.back(), Tile(c.markerX, c.markerY, 37));
+        EXPECT_EQ(platform.Lines("tile palette").size(), log.size() - 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), Tile(0, 0, c.design ? 16 : 17)), 1);  // the face shown
+        EXPECT_EQ(std::count(log.begin(), log.end(), Tile(c.markerX, c.markerY, 37)), 1);
     }
 }
 
@@ -48,32 +53,29 @@ TEST_F(Palette, PlayPressPastTheThreeItemsChangesNothing) {
         for (int held : {-1, 18}) {
             platform.Clear();
             game.SelectedItem = held;
-            game.ItemsAreaMouseDown(x, y);
+            game.PressPalette(x, y);
             EXPECT_EQ(game.SelectedItem, held) << x << "," << y;
             EXPECT_TRUE(platform.log.empty()) << x << "," << y;
         }
     }
 }
 
-TEST_F(Palette, DesignerFaceLaysOutEveryCodeRowByRow) {
+TEST_F(Palette, DesignerFaceLaysOutEveryCodeInRowsOfEleven) {
     game.DrawDesignerPalette();
     const auto& log = platform.log;
     ASSERT_EQ(log.size(), 55u);
-    EXPECT_EQ(log[0], Tile(0, 0, 16));
-    EXPECT_EQ(log[10], Tile(320, 0, 26));
-    EXPECT_EQ(log[11], Tile(0, 16, 27));
-    EXPECT_EQ(log[22], Tile(0, 32, 38));
-    EXPECT_EQ(log[54], Tile(320, 64, 70));
+    for (const auto& slot : {Tile(0, 0, 16), Tile(320, 0, 26), Tile(0, 16, 27), Tile(0, 32, 38), Tile(320, 64, 70)})
+        EXPECT_EQ(std::count(log.begin(), log.end(), slot), 1) << slot;
 }
 
 TEST_F(Palette, PaintFollowsTheModeAndNeverDrawsTheMarker) {
     game.SelectedItem = 18;
-    game.ItemsAreaPaint();
-    EXPECT_EQ(platform.log, (std::vector<std::string>{Tile(0, 0, 17), Tile(32, 0, 18), Tile(64, 0, 19)}));
+    game.DrawPalette();
+    EXPECT_THAT(platform.log, ::testing::UnorderedElementsAre(Tile(0, 0, 17), Tile(32, 0, 18), Tile(64, 0, 19)));
 
     platform.Clear();
     game.DesignMode = true;
-    game.ItemsAreaPaint();
+    game.DrawPalette();
     EXPECT_EQ(platform.log.size(), 55u);
     EXPECT_TRUE(platform.Lines("fill").empty());
     EXPECT_EQ(game.SelectedItem, 18);

@@ -1,6 +1,7 @@
 // Presses and drags on the board: what the player may change, what the
 // designer paints, the right button, positions past the edges and the walls
 // re-joined around every change.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,8 +44,8 @@ TEST_F(Placement, PlayPressChangesOnlyFreeCellsAndDeflectors) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("held " + std::to_string(c.held) + " chosen " + std::to_string(c.chosen));
-        game.grdMap.ClearAll();
-        if (c.held != kNone) game.grdMap.Write(2, 3, c.held);
+        game.Cells.ClearAll();
+        if (c.held != kNone) game.Cells.Write(2, 3, c.held);
         game.SelectedItem = c.chosen;
         platform.Clear();
         Press(40, 50, c.button);
@@ -102,11 +103,16 @@ TEST_F(Placement, DesignItemsEraserAndTilelessCodes) {
         Press(16, 0);
         EXPECT_EQ(Cell(1, 0), code == ccEraser ? "0" : std::to_string(code));
         EXPECT_EQ(Cells({{0, 0}, {2, 0}}), (std::vector<std::string>{"15", "15"}));
-        std::vector<std::string> drawn = {"fill board 16 0 32 16"};
+        // The painted cell is wiped, then drawn; its walled neighbours are
+        // redrawn too, in any order, as no two of these cells overlap.
+        const std::string wipe = "fill board 16 0 32 16";
+        std::vector<std::string> drawn = {wipe, "tile board 32 0 15", "tile board 0 0 15"};
         if (code != 39) drawn.push_back("tile board 16 0 " + std::string(code == ccEraser ? "0" : "21"));
-        drawn.push_back("tile board 32 0 15");  // the neighbours, right before left
-        drawn.push_back("tile board 0 0 15");
-        EXPECT_EQ(platform.log, drawn);
+        const auto& log = platform.log;
+        EXPECT_THAT(log, ::testing::UnorderedElementsAreArray(drawn));
+        if (code != 39) {
+            EXPECT_LT(std::find(log.begin(), log.end(), wipe), std::find(log.begin(), log.end(), drawn.back()));
+        }
     }
 }
 
@@ -122,7 +128,7 @@ TEST_F(Placement, PositionsPastTheEdges) {
     game.SelectedItem = ccTrap;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        game.grdMap.ClearAll();
+        game.Cells.ClearAll();
         platform.Clear();
         Stroke({{200, 200}, {c.x, c.y}});
         bool inside = c.col != kNone && c.row != kNone;
@@ -136,9 +142,9 @@ TEST_F(Placement, PositionsPastTheEdges) {
 TEST_F(Placement, MarginWallsAreNeighboursToo) {
     game.DesignMode = true;
     game.SelectedItem = ccWall;
-    game.grdMap.Write(30, 5, 15);   // walls a screen file put in the margin
-    game.grdMap.Write(4, 18, 15);
-    game.grdMap.Write(31, 5, ccEnergyPill);
+    game.Cells.Write(30, 5, 15);   // walls a screen file put in the margin
+    game.Cells.Write(4, 18, 15);
+    game.Cells.Write(31, 5, ccEnergyPill);
     Press(29 * 16, 5 * 16);
     Press(4 * 16, 17 * 16);
     EXPECT_EQ(Cells({{29, 5}, {30, 5}, {4, 17}, {4, 18}}), (std::vector<std::string>{"11", "14", "13", "7"}));

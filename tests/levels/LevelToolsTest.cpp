@@ -49,7 +49,7 @@ TEST(ScreenWarningsTest, NamesWhatCanNeverWork) {
                             "#o..#......",
                             "#####......",
                         }));
-    Grid& grid = sim.game().grdMap;
+    Grid& grid = sim.game().Cells;
     grid.Write(30, 4, ccEnergyPill);  // in the margin
     grid.Write(12, 0, ccWall);        // a lone wall that should be piece 15
     grid.Write(14, 0, 55);            // no tile

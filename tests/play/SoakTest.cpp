@@ -40,7 +40,7 @@ void WriteRandomScreen(const fs::path& path, std::mt19937& rng) {
 void ExpectCanonicalGrid(const Game& g) {
     for (int r = 0; r < Grid::kRows; ++r)
         for (int c = 0; c < Grid::kColumns; ++c) {
-            const std::string text = g.grdMap.Text(c, r);
+            const std::string text = g.Cells.Text(c, r);
             ASSERT_TRUE(text.empty() || std::to_string(std::stoi(text)) == text) << text;
         }
 }
@@ -56,7 +56,7 @@ void ExpectInvariants(Game& g) {
     ASSERT_LE(g.BallCol, kFieldColumns);
     ASSERT_GE(g.BallRow, -1);
     ASSERT_LE(g.BallRow, kFieldRows);
-    const int interval = g.TimerInterval(TimerId::MoveBall);
+    const int interval = g.TimerInterval(TimerId::Ball);
     ASSERT_TRUE(interval >= 10 && interval <= 70) << interval;
     ASSERT_LE(g.Lives, 3);
 }
@@ -65,31 +65,31 @@ void RandomEvent(sim::Simulator& sim, std::mt19937& rng) {
     Game& g = sim.game();
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng); };
     const int event = pick(0, 99);
-    if (event < 70) return sim.Tick(TimerId::MoveBall);
-    if (event < 80) return sim.Tick(TimerId::DXGame);
+    if (event < 70) return sim.Tick(TimerId::Ball);
+    if (event < 80) return sim.Tick(TimerId::Clock);
     if (event < 84) return sim.Wait(pick(0, 400));
     sim.Run([&] {
         switch (event) {
-            case 84: g.StartCurrentLevel1Click(); break;
-            case 85: g.StartNewGame1Click(); break;
-            case 86: g.StopCurrentLevel1Click(); break;
-            case 87: g.Edit1Click(); break;
-            case 88: g.Clear2Click(); break;
-            case 89: g.EasyClick(static_cast<Difficulty>(pick(0, 2))); break;
-            case 90: g.AClick("AFKPU"[pick(0, 4)]); break;
+            case 84: g.StartTestRun(); break;
+            case 85: g.StartNewGame(); break;
+            case 86: g.StopTestRun(); break;
+            case 87: g.StartDesigner(); break;
+            case 88: g.ClearBoard(); break;
+            case 89: g.ChooseDifficulty(static_cast<Difficulty>(pick(0, 2))); break;
+            case 90: g.ChooseStartScreen("AFKPU"[pick(0, 4)]); break;
             case 91:
                 sim.platform().SetDialogAnswer("A.ztx");
-                g.Open1Click();
+                g.OpenScreenInDesigner();
                 break;
             case 92:
-            case 93: g.ItemsAreaMouseDown(pick(0, 316), pick(0, 36)); break;
+            case 93: g.PressPalette(pick(0, 316), pick(0, 36)); break;
             case 94:
             case 95:
-                g.GameAreaMouseDown(static_cast<MouseButton>(pick(0, 2)), pick(-20, 500), pick(-20, 300));
+                g.PressBoard(static_cast<MouseButton>(pick(0, 2)), pick(-20, 500), pick(-20, 300));
                 break;
-            case 96: g.GameAreaMouseMove(pick(-20, 500), pick(-20, 300)); break;
-            case 97: g.GameAreaMouseUp(0, 0); break;
-            default: g.DXGameTimerTimer(); break;  // a tick of the clock, running or not
+            case 96: g.DragOnBoard(pick(-20, 500), pick(-20, 300)); break;
+            case 97: g.ReleaseBoard(0, 0); break;
+            default: g.OnClockTick(); break;  // a tick of the clock, running or not
         }
     });
 }
@@ -106,7 +106,7 @@ TEST(EngineSoak, RandomScreensAndEventsKeepTheInvariants) {
             WriteRandomScreen(home / "Levels" / (std::string(1, letter) + ".ztx"), rng);
         sim::Simulator sim(home.string(), nullptr);
         sim.platform().SetSeed(seed);
-        sim.Run([&] { sim.game().StartNewGame1Click(); });
+        sim.Run([&] { sim.game().StartNewGame(); });
         for (int step = 0; step < kEvents; ++step) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step));
             RandomEvent(sim, rng);

@@ -7,10 +7,10 @@ const char* SurfaceName(Surface s) { return s == Surface::Board ? "board" : "pal
 
 const char* TimerName(TimerId t) {
     switch (t) {
-        case TimerId::MoveBall: return "moveball";
-        case TimerId::DXGame: return "dxgame";
-        case TimerId::Loading: return "loading";
-        case TimerId::Reflect: return "reflect";
+        case TimerId::Ball: return "ball";
+        case TimerId::Clock: return "clock";
+        case TimerId::TitleReveal: return "titlereveal";
+        case TimerId::Glint: return "glint";
     }
     return "?";
 }

@@ -14,7 +14,7 @@ namespace ztx::testing {
 class RecordingPlatform : public Platform {
 public:
     // Everything called, one line per call, e.g. "tile board 16 0 17",
-    // "fill palette 0 0 400 400", "label lives 2/A", "timer moveball on 40",
+    // "fill palette 0 0 400 400", "label lives 2/A", "timer ball on 40",
     // "panel play", "title 380", "glint 2", "message Your Ball was lost.",
     // "message [Marvolo] All...", "error Cannot open file x", "sound Energy",
     // "open <initialDir>|<filter>|<ext>", "save ...", "random 4".

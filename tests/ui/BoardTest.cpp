@@ -64,7 +64,7 @@ QImage OnScreen(QWidget& widget) {
 
 // Ball ticks as the ball timer runs them, failures going to the error box.
 void Ticks(MainWindow& window, int count) {
-    for (int i = 0; i < count; ++i) window.Run([&] { window.game().MoveBallTimerTimer(); });
+    for (int i = 0; i < count; ++i) window.Run([&] { window.game().OnBallTick(); });
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ private Q_SLOTS:
         StartFolder folder;
         MainWindow window;
         Game& game = window.game();
-        game.grdMap.Write(30, 0, 16);
-        game.grdMap.Write(0, 18, 16);
+        game.Cells.Write(30, 0, 16);
+        game.Cells.Write(0, 18, 16);
         game.DrawBoard();
         PaintSurface& board = window.playPanel().Board();
         QCOMPARE(CountPixels(Grab(board), kOpaqueBlack), 480 * 288);
@@ -135,7 +135,7 @@ private Q_SLOTS:
         StartFolder folder;
         folder.WriteScreen('A', {{{10, 10}, 21}});
         MainWindow window;
-        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
         for (const int ticks : {1, 3, 17, 40}) {
             Ticks(window, ticks);
             QRect ball;
@@ -151,7 +151,7 @@ private Q_SLOTS:
         folder.WriteScreen('A', {});
         MainWindow window;
         Game& game = window.game();
-        window.Run([&] { game.Edit1Click(); });
+        window.Run([&] { game.StartDesigner(); });
         PaintSurface& palette = window.playPanel().Palette();
         QTest::mousePress(&palette, Qt::LeftButton, {}, QPoint(300, 20));
         QCOMPARE(game.SelectedItem, 36);
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(ShowsTiles(image, 288, 16, {36}));
         QVERIFY(ShowsTiles(image, 304, 16, {37}, 13));
 
-        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
         QTest::mousePress(&palette, Qt::LeftButton, {}, QPoint(40, 5));
         QCOMPARE(game.SelectedItem, 18);
         image = Grab(palette);
@@ -174,10 +174,10 @@ private Q_SLOTS:
         StartFolder folder;
         folder.WriteScreen('A', {{{20, 10}, 21}});
         MainWindow window;
-        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
         QTest::mousePress(&window.playPanel().Palette(), Qt::LeftButton, {}, QPoint(10, 5));
         QTest::mouseClick(&window.playPanel().Board(), Qt::LeftButton, {}, QPoint(5 * 16 + 3, 4 * 16 + 9));
-        QCOMPARE(window.game().grdMap.Code(5, 4), 17);
+        QCOMPARE(window.game().Cells.Code(5, 4), 17);
         QVERIFY(ShowsTiles(Grab(window.playPanel().Board()), 80, 64, {17}));
     }
 
@@ -190,9 +190,9 @@ private Q_SLOTS:
         QCOMPARE(panel.Label(LabelId::Energy).text(), QStringLiteral("00/00"));
         QCOMPARE(panel.Label(LabelId::Lives).text(), QStringLiteral("3/A"));
         QCOMPARE(panel.Label(LabelId::Timer).text(), QStringLiteral("1500"));
-        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
         QCOMPARE(panel.Label(LabelId::Energy).text(), QStringLiteral("0/3"));
-        window.game().DXGameTimerTimer();
+        window.game().OnClockTick();
         QVERIFY(panel.Label(LabelId::Timer).text().toInt() < 1500);
     }
 
@@ -214,16 +214,16 @@ private Q_SLOTS:
         StartFolder folder;
         folder.WriteScreen('A', {{{2, 0}, 30}, {{5, 5}, 21}});
         MainWindow window;
-        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
         auto boxes = CloseBoxesDuring([&] { Ticks(window, 12); });
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].caption, ApplicationTitle());
         QCOMPARE(boxes[0].text, QStringLiteral("Your Ball was lost."));
         QCOMPARE(window.playPanel().Label(LabelId::Lives).text(), QStringLiteral("2/A"));
-        QVERIFY(window.timer(TimerId::MoveBall).Enabled());
+        QVERIFY(window.timer(TimerId::Ball).Enabled());
 
         folder.WriteScreen('A', {{{2, 0}, 21}});
-        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
         boxes = CloseBoxesDuring([&] { Ticks(window, 12); });
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[0].caption, QStringLiteral("Marvolo"));
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(boxes[1].critical);
         QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Cannot open file")), qPrintable(boxes[1].text));
         QVERIFY(boxes[1].text.contains(QStringLiteral("B.ztx")));
-        QVERIFY(!window.timer(TimerId::MoveBall).Enabled());
+        QVERIFY(!window.timer(TimerId::Ball).Enabled());
         // The OK buttons carry no icon, whatever the desktop's theme would add.
         for (const ClosedBox& box : boxes) QVERIFY(!box.okHasIcon);
         QApplication::setStyle(usualStyle);
@@ -260,7 +260,7 @@ private Q_SLOTS:
         StartFolder folder;
         folder.WriteScreen('A', {{{9, 9}, 21}});
         MainWindow window;
-        window.findChild<QPushButton*>(QStringLiteral("cmdPlayGame"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
         Game& game = window.game();
 
         // What the dialog showed; it is always answered, so no check can hang.
@@ -279,7 +279,7 @@ private Q_SLOTS:
                 if (!dialog) return;
                 poll->deleteLater();
                 poll->stop();
-                seen = {!window.timer(TimerId::MoveBall).Running(), window.timer(TimerId::DXGame).Running(),
+                seen = {!window.timer(TimerId::Ball).Running(), window.timer(TimerId::Clock).Running(),
                         QDir(dialog->directory()).canonicalPath(), dialog->defaultSuffix(), dialog->nameFilters()};
                 if (!save) return dialog->reject();
                 dialog->selectFile(QStringLiteral("B"));
@@ -289,16 +289,16 @@ private Q_SLOTS:
         const QString levels = QDir(folder.levels()).canonicalPath();
         Seen opened;
         answer(opened, false);
-        window.Run([&] { game.Open1Click(); });
+        window.Run([&] { game.OpenScreenInDesigner(); });
         QVERIFY(opened.ballHeld && opened.clockRuns);
         QCOMPARE(opened.folder, levels);
         QCOMPARE(opened.suffix, QStringLiteral("ZTX"));
         QCOMPARE(opened.filters, QStringList{QStringLiteral("ZTRX Levels (*.ZTX)")});
-        QVERIFY(window.timer(TimerId::MoveBall).Running());
+        QVERIFY(window.timer(TimerId::Ball).Running());
 
         Seen saving;
         answer(saving, true);
-        window.Run([&] { game.Save1Click(); });
+        window.Run([&] { game.SaveDesignedScreen(); });
         QVERIFY(saving.ballHeld && saving.clockRuns);
         QCOMPARE(saving.folder, levels);
         QCOMPARE(saving.suffix, QStringLiteral("ZTX"));

@@ -49,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(board.size(), QSize(960, 576));
         for (const int tile : {21, 30, 38}) QVERIFY(ShowsDoubled(board, TilePixels(tile), QPoint((tile - 20) * 16, 32)));
 
-        for (int i = 0; i < 38; ++i) game.LoadingTimerTimer();
+        for (int i = 0; i < 38; ++i) game.OnTitleRevealTick();
         const QImage title = window.titlePanel().grab().toImage();
         QVERIFY(ShowsDoubled(title, LoadPicture(QStringLiteral("title.png")).copy(0, 0, 510, 380), QPoint(16, 4)));
     }

@@ -97,7 +97,7 @@ private Q_SLOTS:
         StartFolder folder;
         MainWindow window;
         window.show();
-        for (const char* name : {"cmdPlayGame", "cmdStartScreen", "cmdDiffLevel", "cmdScreenDesigner", "cmdAbout"}) {
+        for (const char* name : {"playButton", "startScreenButton", "difficultyButton", "designerButton", "aboutButton"}) {
             auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
             const QImage shown = button->grab().toImage();
             const BitmapFont font(button->palette().color(QPalette::ButtonText));

@@ -15,6 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
+#include "ui/PaintSurface.h"
 #include "ui/PictureWidget.h"
 #include "ui/PlayPanel.h"
 #include "ui/TextLabel.h"
@@ -78,26 +79,61 @@ private Q_SLOTS:
         QCOMPARE(shape.contains(point), inside);
     }
 
-    void controlsStandWhereTheyBelong() {
+    // The layout as the player sees it: the cabinet picture covers the
+    // window; every control lies whole inside the window's shape; the panels
+    // lie on the cabinet's black screen, the glyph buttons above it, and the
+    // title line and then the five buttons below it, in one row in their tab
+    // order.
+    void controlsStandOnTheCabinet() {
         StartFolder folder;
         MainWindow window;
         QCOMPARE(window.size(), QSize(584, 552));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        const std::pair<const char*, QRect> places[] = {
-            {"Image1", {-5, -5, 593, 564}},          {"SpeedButton1", {525, 1, 15, 14}},
-            {"SpeedButton2", {509, 1, 15, 14}},      {"Panel1", {28, 32, 525, 410}},
-            {"Panel2", {24, 36, 533, 409}},          {"cmdPlayGame", {20, 496, 73, 21}},
-            {"cmdStartScreen", {96, 496, 81, 21}},   {"cmdDiffLevel", {180, 496, 89, 21}},
-            {"cmdScreenDesigner", {272, 496, 101, 21}}, {"cmdAbout", {376, 496, 73, 21}},
-        };
-        for (const auto& [name, geometry] : places) {
-            auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
-            QVERIFY2(control, name);
-            QCOMPARE(control->geometry(), geometry);
+        auto* wood = window.findChild<QWidget*>(QStringLiteral("cabinet"));
+        QVERIFY(wood->geometry().contains(window.rect()));
+
+        const QImage cabinet = LoadPicture(QStringLiteral("background.png"), kPureGreen);
+        for (QWidget* panel : {static_cast<QWidget*>(&window.playPanel()), static_cast<QWidget*>(&window.titlePanel())}) {
+            const QRect under = panel->geometry().translated(-wood->pos());
+            QVERIFY2(cabinet.rect().contains(under), qPrintable(panel->objectName()));
+            for (int y = under.top(); y <= under.bottom(); ++y) {
+                for (int x = under.left(); x <= under.right(); ++x) {
+                    if ((cabinet.pixel(x, y) | 0xff000000) != 0xff000000) {
+                        QFAIL(qPrintable(QStringLiteral("%1 covers wood at %2,%3").arg(panel->objectName()).arg(x).arg(y)));
+                    }
+                }
+            }
         }
-        auto* title = window.findChild<TextLabel*>(QStringLiteral("Label1"));
+        QVERIFY(window.playPanel().rect().contains(window.playPanel().Board().geometry()));
+
+        auto* close = window.findChild<QWidget*>(QStringLiteral("closeButton"));
+        auto* minimize = window.findChild<QWidget*>(QStringLiteral("minimizeButton"));
+        auto* title = window.findChild<TextLabel*>(QStringLiteral("signature"));
+        const char* order[] = {"playButton", "startScreenButton", "difficultyButton", "designerButton", "aboutButton"};
+        std::vector<QWidget*> buttons;
+        for (const char* name : order) buttons.push_back(Button(window, name));
+        const QRect panels = window.playPanel().geometry() | window.titlePanel().geometry();
+
+        std::vector<QWidget*> controls = {close, minimize, title};
+        controls.insert(controls.end(), buttons.begin(), buttons.end());
+        for (QWidget* control : controls) {
+            QVERIFY2(QRegion(control->geometry()).subtracted(MainWindowShape()).isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+        QVERIFY(minimize->geometry().right() < close->geometry().left());
+        QVERIFY(close->geometry().bottom() < panels.top() && minimize->geometry().bottom() < panels.top());
+        QVERIFY(title->geometry().top() > panels.bottom());
+        QCOMPARE(title->x(), buttons.front()->x());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            QVERIFY(buttons[i]->geometry().top() > title->geometry().bottom());
+            QCOMPARE(buttons[i]->y(), buttons.front()->y());
+            QCOMPARE(buttons[i]->height(), buttons.front()->height());
+            if (i > 0) {
+                QVERIFY(buttons[i]->geometry().left() > buttons[i - 1]->geometry().right());
+            }
+        }
+
         QCOMPARE(title->text(), QStringLiteral("A Marvolo - 1989"));
-        QCOMPARE(title->pos(), QPoint(20, 468));
         // Sized to its text in doubled pixels.
         QCOMPARE(title->size(), QSize(BitmapFont(Qt::yellow).TextWidth(title->text()) * 2, 20));
         QVERIFY(window.titlePanel().isVisibleTo(&window));
@@ -112,9 +148,9 @@ private Q_SLOTS:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QPushButton* play = Button(window, "cmdPlayGame");
+        QPushButton* play = Button(window, "playButton");
         QCOMPARE(QApplication::focusWidget(), play);
-        const char* order[] = {"cmdStartScreen", "cmdDiffLevel", "cmdScreenDesigner", "cmdAbout", "cmdPlayGame"};
+        const char* order[] = {"startScreenButton", "difficultyButton", "designerButton", "aboutButton", "playButton"};
         QWidget* at = play;
         for (const char* next : order) {
             at = at->nextInFocusChain();
@@ -141,16 +177,16 @@ private Q_SLOTS:
         Game& game = window.game();
         TitlePanel& panel = window.titlePanel();
         const QImage title = LoadPicture(QStringLiteral("title.png"));
-        for (int i = 0; i < 5; ++i) game.LoadingTimerTimer();
+        for (int i = 0; i < 5; ++i) game.OnTitleRevealTick();
         QImage shown = Grab(panel);
         QVERIFY(ShowsPicture(shown, title, QPoint(16, 4), 50));
         for (int x = 16; x < 526; ++x) QCOMPARE(shown.pixel(x, 54) | 0xff000000, 0xff000000u);
         QCOMPARE(panel.TitlePicture()->height(), 50);
 
-        for (int i = 5; i < 38; ++i) game.LoadingTimerTimer();
+        for (int i = 5; i < 38; ++i) game.OnTitleRevealTick();
         QCOMPARE(panel.TitlePicture()->height(), 380);
-        QVERIFY(!window.timer(TimerId::Loading).Enabled());
-        QVERIFY(window.timer(TimerId::Reflect).Enabled());
+        QVERIFY(!window.timer(TimerId::TitleReveal).Enabled());
+        QVERIFY(window.timer(TimerId::Glint).Enabled());
         QVERIFY(ShowsPicture(Grab(panel), title, QPoint(16, 4), 380));
 
         QTest::mouseClick(panel.TitlePicture(), Qt::LeftButton, {}, QPoint(100, 100));
@@ -163,9 +199,9 @@ private Q_SLOTS:
         StartFolder folder;
         MainWindow window;
         Game& game = window.game();
-        for (int i = 0; i < 38; ++i) game.LoadingTimerTimer();
+        for (int i = 0; i < 38; ++i) game.OnTitleRevealTick();
         for (const int glint : {1, 3, 2, 4, 0, 1}) {
-            game.ReflectTimerTimer();
+            game.OnGlintTick();
             const QImage shown = Grab(window.titlePanel());
             for (int g = 1; g <= 4; ++g) QCOMPARE(window.titlePanel().Glint(g)->isVisibleTo(&window), g == glint);
             if (glint == 0) continue;
@@ -182,24 +218,24 @@ private Q_SLOTS:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Button(window, "cmdPlayGame")->click();
-        QPushButton* start = Button(window, "cmdStartScreen");
+        Button(window, "playButton")->click();
+        QPushButton* start = Button(window, "startScreenButton");
         QPoint openedAt;
         bool ballHeld = false;
         QTimer::singleShot(50, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             openedAt = menu->pos();
-            ballHeld = !window.timer(TimerId::MoveBall).Running() && window.timer(TimerId::DXGame).Running();
+            ballHeld = !window.timer(TimerId::Ball).Running() && window.timer(TimerId::Clock).Running();
             menu->setActiveAction(menu->actions().at(2));
             QTest::keyClick(menu, Qt::Key_Return);
         });
         start->click();
         QCOMPARE(openedAt, start->mapToGlobal(QPoint(start->width(), 0)));
         QVERIFY(ballHeld);
-        QVERIFY(window.timer(TimerId::MoveBall).Running());
+        QVERIFY(window.timer(TimerId::Ball).Running());
         QCOMPARE(window.game().StartLetter, 'K');
-        auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuStartScreen"));
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("startScreenMenu"));
         QStringList checked;
         for (QAction* item : menu->actions()) {
             if (item->isChecked()) checked << item->text();
@@ -208,12 +244,12 @@ private Q_SLOTS:
         menu->actions().at(2)->trigger();  // chosen again, it stays checked
         QVERIFY(menu->actions().at(2)->isChecked());
 
-        auto* designer = window.findChild<QMenu*>(QStringLiteral("mnuDesigner"));
+        auto* designer = window.findChild<QMenu*>(QStringLiteral("designerMenu"));
         QStringList items;
         for (QAction* item : designer->actions()) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         QCOMPARE(items, (QStringList{"&Start Designer", "-", "&Open Level", "&Save Level", "-", "&Start Current Level",
                                      "&Stop Current Level", "-", "&Clear Screen"}));
-        auto* levels = window.findChild<QMenu*>(QStringLiteral("mnuDiffLevel"));
+        auto* levels = window.findChild<QMenu*>(QStringLiteral("difficultyMenu"));
         QCOMPARE(levels->actions().at(0)->text(), QStringLiteral("&Easy"));
         QVERIFY(levels->actions().at(0)->isChecked());
 
@@ -245,7 +281,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.move(100, 100);
-        auto* wood = window.findChild<QWidget*>(QStringLiteral("Image1"));
+        auto* wood = window.findChild<QWidget*>(QStringLiteral("cabinet"));
         auto send = [](QWidget* to, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButtons held) {
             QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
             QApplication::sendEvent(to, &event);
@@ -258,7 +294,7 @@ private Q_SLOTS:
         send(wood, QEvent::MouseMove, pressed, QPoint(300, 300), Qt::NoButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
 
-        auto* title = window.findChild<TextLabel*>(QStringLiteral("Label1"));
+        auto* title = window.findChild<TextLabel*>(QStringLiteral("signature"));
         send(title, QEvent::MouseButtonPress, QPoint(3, 3), QPoint(165, 591), Qt::LeftButton);
         send(title, QEvent::MouseMove, QPoint(3, 3), QPoint(200, 600), Qt::LeftButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
@@ -272,22 +308,22 @@ private Q_SLOTS:
         folder.WriteScreen('A', {{{9, 9}, 21}});
         MainWindow window;
         window.show();
-        Button(window, "cmdPlayGame")->click();
+        Button(window, "playButton")->click();
         AboutBox& about = window.aboutBox();
         QPoint firstAt;
         bool stayedOpen = false;
         bool gameGoesOn = false;
         QTimer::singleShot(50, [&] {
             QCOMPARE(QApplication::activeModalWidget(), &about);
-            gameGoesOn = window.timer(TimerId::MoveBall).Running() && window.timer(TimerId::DXGame).Running();
+            gameGoesOn = window.timer(TimerId::Ball).Running() && window.timer(TimerId::Clock).Running();
             firstAt = about.pos();
-            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("okButton"));
             QTest::keyClick(&about, Qt::Key_Escape);
             stayedOpen = about.isVisible();
             about.move(10, 20);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        Button(window, "cmdAbout")->click();
+        Button(window, "aboutButton")->click();
         QVERIFY(gameGoesOn);
         QVERIFY(stayedOpen);
         QVERIFY(!about.isVisible());
@@ -296,7 +332,7 @@ private Q_SLOTS:
             firstAt = about.pos();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         });
-        Button(window, "cmdAbout")->click();
+        Button(window, "aboutButton")->click();
         QCOMPARE(firstAt, QPoint(10, 20));
     }
 
@@ -320,7 +356,7 @@ private Q_SLOTS:
     void theGlyphButtonsFrameOnlyWhenTouched() {
         StartFolder folder;
         MainWindow window;
-        auto* close = window.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
+        auto* close = window.findChild<QAbstractButton*>(QStringLiteral("closeButton"));
         const QRgb light = qRgb(255, 255, 255), dark = qRgb(128, 128, 128);
         auto corners = [&] {
             const QImage image = Grab(*close);

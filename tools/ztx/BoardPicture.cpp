@@ -44,7 +44,7 @@ private:
 QImage DrawBoardPicture(const std::string& screenFile, const QImage& sheet, int scale) {
     PicturePlatform picture(sheet);
     Game game(picture);
-    game.FormCreate();
+    game.StartUp();
     game.LoadScreen(screenFile);  // draws the whole board
     return picture.board().scaled(kBoardWidth * scale, kBoardHeight * scale, Qt::IgnoreAspectRatio,
                                   Qt::FastTransformation);

@@ -45,11 +45,11 @@ std::vector<std::string> ReadMap(std::istream& in, std::string& problem) {
 }
 
 void DrawMap(Game& game, const std::vector<std::string>& rows) {
-    game.grdMap.ClearAll();
+    game.Cells.ClearAll();
     for (int r = 0; r < kFieldRows; ++r)
         for (int c = 0; c < kFieldColumns; ++c) {
             const int code = Legend().at(rows[r][c]);
-            if (code != ccEmpty) game.grdMap.Write(c, r, code);
+            if (code != ccEmpty) game.Cells.Write(c, r, code);
         }
     // Every wall is in place before any is joined, so each sees its final
     // neighbours.

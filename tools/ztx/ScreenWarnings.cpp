@@ -59,10 +59,10 @@ void CheckWalls(const Game& game, std::vector<std::string>& out) {
     Game joined(game, quiet);
     for (int r = 0; r <= kFieldRows; ++r)
         for (int c = 0; c <= kFieldColumns; ++c) {
-            const int code = game.grdMap.Code(c, r);
+            const int code = game.Cells.Code(c, r);
             if (!IsWallPiece(code)) continue;
             joined.JoinWall(c, r);
-            const int fitting = joined.grdMap.Code(c, r);
+            const int fitting = joined.Cells.Code(c, r);
             if (fitting != code)
                 out.push_back("wall piece " + std::to_string(code) + " at " + At(c, r) +
                               " does not fit its neighbours (they want " + std::to_string(fitting) + ")");
@@ -81,10 +81,10 @@ void CheckReach(const Grid& grid, std::vector<std::string>& out) {
 
 std::vector<std::string> ScreenWarnings(const Game& game) {
     std::vector<std::string> out;
-    CheckCodes(game.grdMap, out);
-    CheckCounts(game.grdMap, out);
+    CheckCodes(game.Cells, out);
+    CheckCounts(game.Cells, out);
     CheckWalls(game, out);
-    CheckReach(game.grdMap, out);
+    CheckReach(game.Cells, out);
     return out;
 }
 

@@ -100,7 +100,7 @@ std::optional<MouseButton> ButtonOf(const std::vector<std::string>& args) {
 bool Press(Simulator& sim, const Line& line, std::ostream& out) {
     const auto button = ButtonOf(line.args);
     if (!button) return false;
-    return AtPixel([b = *button](Game& g, int x, int y, const auto&) { g.GameAreaMouseDown(b, x, y); },
+    return AtPixel([b = *button](Game& g, int x, int y, const auto&) { g.PressBoard(b, x, y); },
                    1)(sim, line, out);
 }
 
@@ -109,7 +109,7 @@ bool StartScreen(Simulator& sim, const Line& line, std::ostream&) {
     if (line.args.size() != 1 || line.args[0].size() != 1 ||
         kMenuLetters.find(line.args[0][0]) == std::string::npos)
         return false;
-    sim.Run([&] { sim.game().AClick(line.args[0][0]); });
+    sim.Run([&] { sim.game().ChooseStartScreen(line.args[0][0]); });
     return true;
 }
 
@@ -119,7 +119,7 @@ bool ChooseDifficulty(Simulator& sim, const Line& line, std::ostream&) {
     if (line.args.size() != 1) return false;
     const auto level = kLevels.find(line.args[0]);
     if (level == kLevels.end()) return false;
-    sim.Run([&] { sim.game().EasyClick(level->second); });
+    sim.Run([&] { sim.game().ChooseDifficulty(level->second); });
     return true;
 }
 
@@ -142,21 +142,21 @@ Command View(std::function<void(Simulator&, std::ostream&)> print) {
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
-        {"play", Click(&Game::StartNewGame1Click)},
+        {"play", Click(&Game::StartNewGame)},
         {"startscreen", StartScreen},
         {"difficulty", ChooseDifficulty},
-        {"designer", Click(&Game::Edit1Click)},
-        {"open", Dialog(&Game::Open1Click)},
-        {"save", Dialog(&Game::Save1Click)},
-        {"test", Click(&Game::StartCurrentLevel1Click)},
-        {"stop", Click(&Game::StopCurrentLevel1Click)},
-        {"clear", Click(&Game::Clear2Click)},
-        {"palette", AtPixel([](Game& g, int x, int y, const auto&) { g.ItemsAreaMouseDown(x, y); }, 0)},
+        {"designer", Click(&Game::StartDesigner)},
+        {"open", Dialog(&Game::OpenScreenInDesigner)},
+        {"save", Dialog(&Game::SaveDesignedScreen)},
+        {"test", Click(&Game::StartTestRun)},
+        {"stop", Click(&Game::StopTestRun)},
+        {"clear", Click(&Game::ClearBoard)},
+        {"palette", AtPixel([](Game& g, int x, int y, const auto&) { g.PressPalette(x, y); }, 0)},
         {"press", Press},
-        {"drag", AtPixel([](Game& g, int x, int y, const auto&) { g.GameAreaMouseMove(x, y); }, 0)},
-        {"release", AtPixel([](Game& g, int x, int y, const auto&) { g.GameAreaMouseUp(x, y); }, 0)},
-        {"ball", Ticks(TimerId::MoveBall)},
-        {"clock", Ticks(TimerId::DXGame)},
+        {"drag", AtPixel([](Game& g, int x, int y, const auto&) { g.DragOnBoard(x, y); }, 0)},
+        {"release", AtPixel([](Game& g, int x, int y, const auto&) { g.ReleaseBoard(x, y); }, 0)},
+        {"ball", Ticks(TimerId::Ball)},
+        {"clock", Ticks(TimerId::Clock)},
         {"wait", WaitCommand},
         {"state", View(PrintState)},
         {"grid", View([](Simulator& sim, std::ostream& out) { PrintGrid(sim.game(), out); })},
@@ -174,10 +174,10 @@ void PrintState(Simulator& sim, std::ostream& out) {
     out << "state letter=" << Shown(g.ScreenLetter) << " lives=" << g.Lives << " score=" << g.Score
         << " pills=" << g.PillsTaken << '/' << g.PillsTotal << " time=" << std::lround(g.TimeLeft)
         << " dir=" << Shown(g.Direction) << " ball=" << g.BallCol << ',' << g.BallRow
-        << " pos=" << g.BallX << ',' << g.BallY << " interval=" << g.TimerInterval(TimerId::MoveBall)
+        << " pos=" << g.BallX << ',' << g.BallY << " interval=" << g.TimerInterval(TimerId::Ball)
         << " selected=" << g.SelectedItem << " design=" << g.DesignMode
-        << " moving=" << g.TimerEnabled(TimerId::MoveBall)
-        << " clock=" << g.TimerEnabled(TimerId::DXGame)
+        << " moving=" << g.TimerEnabled(TimerId::Ball)
+        << " clock=" << g.TimerEnabled(TimerId::Clock)
         << " panel=" << (sim.platform().Panel() == PanelId::Title ? "title" : "play") << '\n';
 }
 
@@ -185,7 +185,7 @@ void PrintGrid(const Game& game, std::ostream& out) {
     for (int r = 0; r < Grid::kRows; ++r) {
         for (int c = 0; c < Grid::kColumns; ++c) {
             if (c > 0) out << ' ';
-            const std::string text = game.grdMap.Text(c, r);
+            const std::string text = game.Cells.Text(c, r);
             out << (text.empty() ? "." : text);
         }
         out << '\n';

@@ -5,8 +5,8 @@ namespace ztx::sim {
 
 Simulator::Simulator(const std::string& home, std::ostream* events)
     : platform_(home, events), game_(platform_) {
-    // FormCreate tells the platform every timer's start state.
-    Run([&] { game_.FormCreate(); });
+    // StartUp tells the platform every timer's start state.
+    Run([&] { game_.StartUp(); });
 }
 
 void Simulator::Tick(TimerId timer) {
@@ -14,10 +14,10 @@ void Simulator::Tick(TimerId timer) {
     platform_.timers().MarkTick(timer);
     Run([&] {
         switch (timer) {
-            case TimerId::MoveBall: game_.MoveBallTimerTimer(); break;
-            case TimerId::DXGame: game_.DXGameTimerTimer(); break;
-            case TimerId::Loading: game_.LoadingTimerTimer(); break;
-            case TimerId::Reflect: game_.ReflectTimerTimer(); break;
+            case TimerId::Ball: game_.OnBallTick(); break;
+            case TimerId::Clock: game_.OnClockTick(); break;
+            case TimerId::TitleReveal: game_.OnTitleRevealTick(); break;
+            case TimerId::Glint: game_.OnGlintTick(); break;
         }
     });
 }

@@ -13,7 +13,7 @@ namespace ztx::sim {
 
 class Simulator {
 public:
-    // Runs FormCreate with `home` as the working directory; events go to
+    // Runs StartUp with `home` as the working directory; events go to
     // `events`, or nowhere.
     Simulator(const std::string& home, std::ostream* events);
 

@@ -1,18 +1,16 @@
 // `ztx solve FILE... [--seeds N | --seed N] [--difficulty easy|moderate|hard]
-// [--plan]`: plays each screen automatically for every seed and reports how
-// it went.
+// [--pace GAP,LEAD] [--plan]`: plays each screen automatically for every seed
+// and reports how it went.
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "OptionValues.h"
+#include "ScreenHome.h"
 #include "Subcommands.h"
 #include "solve/Solver.h"
 
@@ -24,26 +22,19 @@ struct SolveOptions {
     std::vector<std::string> files;
     std::uint32_t firstSeed = 0;
     std::uint32_t seeds = 100;
-    Difficulty level = Difficulty::Easy;
+    Difficulty difficulty = Difficulty::Easy;
+    solve::Pace pace;
     bool plan = false;
 };
 
 int SolveUsage(const std::string& problem) {
     std::cerr << "ztx solve: " << problem
-              << "\nusage: ztx solve FILE... [--seeds N | --seed N] [--difficulty easy|moderate|hard] [--plan]\n";
+              << "\nusage: ztx solve FILE... [--seeds N | --seed N] [--difficulty easy|moderate|hard]"
+                 " [--pace GAP,LEAD] [--plan]\n";
     return 2;
 }
 
-std::optional<std::uint32_t> Count(const std::string& text) {
-    std::uint32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& problem) {
-    static const std::map<std::string, Difficulty> kLevels = {
-        {"easy", Difficulty::Easy}, {"moderate", Difficulty::Moderate}, {"hard", Difficulty::Hard}};
     SolveOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -60,14 +51,16 @@ std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& pro
             return std::nullopt;
         }
         const std::string value = argv[++i];
-        const auto number = Count(value);
+        const auto number = CountOf(value);
         if (arg == "--seeds" && number && *number > 0) {
             options.seeds = *number;
         } else if (arg == "--seed" && number) {
             options.firstSeed = *number;
             options.seeds = 1;
-        } else if (arg == "--difficulty" && kLevels.count(value)) {
-            options.level = kLevels.at(value);
+        } else if (arg == "--difficulty" && DifficultyOf(value)) {
+            options.difficulty = *DifficultyOf(value);
+        } else if (arg == "--pace" && PaceOf(value)) {
+            options.pace = *PaceOf(value);
         } else {
             problem = "bad option " + arg + " " + value;
             return std::nullopt;
@@ -80,43 +73,6 @@ std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& pro
     return options;
 }
 
-// The game plays screens from HomeDir/Levels by letter, and a new game can
-// start at A, F, K, P or U. A screen with such a name in a Levels folder is
-// played where it is, so that its plans replay with `--home`; any other is
-// played as screen A of a scratch folder.
-class ScreenHome {
-public:
-    explicit ScreenHome(const fs::path& file) {
-        const std::string name = file.filename().string();
-        const fs::path folder = fs::absolute(file).parent_path();
-        if (name.size() == 5 && std::string("AFKPU").find(name[0]) != std::string::npos &&
-            name.substr(1) == ".ztx" && folder.filename() == "Levels") {
-            home_ = folder.parent_path().string();
-            letter_ = name[0];
-            return;
-        }
-        scratch_ = fs::temp_directory_path() / ("ztx-solve-" + std::to_string(::getpid()));
-        fs::create_directories(scratch_ / "Levels");
-        fs::copy_file(file, scratch_ / "Levels" / "A.ztx", fs::copy_options::overwrite_existing);
-        home_ = scratch_.string();
-    }
-    ~ScreenHome() {
-        std::error_code ignored;
-        if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
-    }
-    ScreenHome(const ScreenHome&) = delete;
-    ScreenHome& operator=(const ScreenHome&) = delete;
-
-    const std::string& home() const { return home_; }
-    char letter() const { return letter_; }
-    bool scratch() const { return !scratch_.empty(); }
-
-private:
-    std::string home_;
-    char letter_ = 'A';
-    fs::path scratch_;
-};
-
 void PrintPlan(const std::string& file, const ScreenHome& where, std::uint32_t seed, const std::string& script) {
     std::cout << "# plan for " << file << ", seed " << seed << "; replay with\n";
     if (where.scratch())
@@ -126,36 +82,29 @@ void PrintPlan(const std::string& file, const ScreenHome& where, std::uint32_t s
     std::cout << " --seed " << seed << " < PLAN\n" << script;
 }
 
-// What the seeds of one screen came to.
-struct Tally {
-    std::uint32_t seeds = 0;
-    std::uint32_t finished = 0;
-    std::uint32_t clean = 0;  // finished, no ball lost, within 80 % of the clock
-    int lost = 0;
-    int mostTicks = 0;
-    int clockStart = 0;
-    int mostPlacements = 0;
-    long placements = 0;
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
-    void Add(const solve::SeedResult& r) {
-        ++seeds;
-        if (r.finished) ++finished;
-        if (r.finished && r.ballsLost == 0 && r.clockTicks * 5 <= r.clockStart * 4) ++clean;
-        lost += r.ballsLost;
-        mostTicks = std::max(mostTicks, r.clockTicks);
-        clockStart = r.clockStart;
-        mostPlacements = std::max(mostPlacements, r.placements);
-        placements += r.placements;
-    }
+// One seed's game on one line of key=value fields.
+void PrintSeed(std::ostream& out, std::uint32_t seed, const solve::SeedResult& r) {
+    out << "  seed " << seed << ": finished=" << YesNo(r.finished) << " clean=" << YesNo(solve::Clean(r))
+        << " ticks=" << r.clockTicks << " clock=" << r.clockStart << " placements=" << r.placements
+        << " erasures=" << r.erasures << " lost=" << r.ballsLost << " late=" << r.latePresses << '\n';
+}
 
-    void Print(std::ostream& out) const {
-        out << "  finish rate: " << finished << '/' << seeds << " (" << (100.0 * finished / seeds)
-            << "%), balls lost " << lost << ", clock used at most " << mostTicks << " of " << clockStart
-            << " ticks, placements " << static_cast<double>(placements) / seeds << " on average, "
-            << mostPlacements << " at most; finished with no ball lost within 80% of the clock: " << clean
-            << '/' << seeds << '\n';
-    }
-};
+double Percent(double part, double whole) { return whole > 0 ? 100.0 * part / whole : 0; }
+
+void PrintSummary(std::ostream& out, const solve::SeedSummary& s) {
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "  finished %d/%d (%.0f%%), clean %d/%d (%.0f%%); clock used median %d max %d of %d ticks"
+                  " (%.0f%%/%.0f%%); placements mean %.1f max %d, erasures mean %.1f; pills %d, %.2f per"
+                  " placement; balls lost %d; late presses %d\n",
+                  s.finished, s.seeds, Percent(s.finished, s.seeds), s.clean, s.seeds, Percent(s.clean, s.seeds),
+                  s.medianTicks, s.mostTicks, s.clockStart, Percent(s.medianTicks, s.clockStart),
+                  Percent(s.mostTicks, s.clockStart), s.meanPlacements, s.mostPlacements, s.meanErasures, s.pills,
+                  s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0, s.ballsLost, s.latePresses);
+    out << line;
+}
 
 // Every seed of one screen; returns whether it was finished in all of them
 // without a ball lost.
@@ -165,23 +114,16 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
         return false;
     }
     const ScreenHome where{fs::path(file)};
-    solve::SolveSetup setup{where.home(), where.letter(), options.level, options.plan};
+    const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.pace, options.plan};
     std::cout << file << '\n';
-    Tally tally;
-    std::optional<solve::SeedResult> sameForAll;
-    for (std::uint32_t k = 0; k < options.seeds; ++k) {
-        const std::uint32_t seed = options.firstSeed + k;
-        // A play in which chance drew nothing is the same for every seed.
-        const solve::SeedResult r = sameForAll ? *sameForAll : solve::SolveSeed(setup, seed);
-        if (!r.drewRandom) sameForAll = r;
-        tally.Add(r);
-        std::cout << "  seed " << seed << ": " << (r.finished ? "finished" : "not finished")
-                  << " ticks=" << r.clockTicks << " lost=" << r.ballsLost << " placements=" << r.placements
-                  << '\n';
-        if (options.plan) PrintPlan(file, where, seed, r.script);
+    const auto games = solve::SolveSeeds(setup, options.firstSeed, options.seeds);
+    for (std::size_t k = 0; k < games.size(); ++k) {
+        PrintSeed(std::cout, options.firstSeed + static_cast<std::uint32_t>(k), games[k]);
+        if (options.plan) PrintPlan(file, where, options.firstSeed + static_cast<std::uint32_t>(k), games[k].script);
     }
-    tally.Print(std::cout);
-    return tally.finished == tally.seeds && tally.lost == 0;
+    const solve::SeedSummary summary = solve::Summarize(games);
+    PrintSummary(std::cout, summary);
+    return summary.clean == summary.seeds;
 }
 
 }  // namespace

@@ -9,5 +9,6 @@ int RunCheck(int argc, char** argv);
 int RunMap(int argc, char** argv);
 int RunRender(int argc, char** argv);
 int RunSolve(int argc, char** argv);
+int RunStats(int argc, char** argv);
 
 }  // namespace ztx::tool

@@ -18,6 +18,7 @@ constexpr Subcommand kSubcommands[] = {
     {"map", ztx::tool::RunMap, "turn screens drawn as text into screen files"},
     {"render", ztx::tool::RunRender, "draw a screen's board into a PNG picture"},
     {"solve", ztx::tool::RunSolve, "play screens automatically and report how often they are finished"},
+    {"stats", ztx::tool::RunStats, "measure a screen set: pills, kinds, symmetry, likeness and families"},
 };
 
 int Usage() {

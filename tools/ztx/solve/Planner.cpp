@@ -21,7 +21,13 @@ struct Visit {
     int row;
     char direction;
     std::int64_t time;
+    int stepMs;  // the ball's step from here on: it starts into the next cell one step later
 };
+
+Visit VisitOf(Playthrough& play) {
+    const Game& g = play.game();
+    return {g.BallCol, g.BallRow, g.Direction, play.Now(), g.TimerInterval(TimerId::Ball)};
+}
 
 // Where one placement sequence leads when nothing more is placed.
 struct Trace {
@@ -57,15 +63,20 @@ constexpr double kGreed = 2;
 // them wait at once.
 constexpr double kWaitingCost = 1;
 constexpr int kMostWaitingDepth = 3;
-// Cells followed after a pill to see that the ball still roams.
+// Cells followed after a pill to see that the ball can still be turned; at
+// a slow pace, as many more as the pace needs.
 constexpr int kPocketWatch = 16;
+constexpr int kLongestPocketWatch = 160;
+// The search past a pill for the next one.
+constexpr PlanLimits kLookPastLimits{48, 40};
 
 class Search {
 public:
-    Search(const Playthrough& root, int coolDown, const WayToPills& way, const PlanLimits& limits)
-        : root_(root, Chance::Planning), coolDown_(coolDown), limits_(limits),
+    Search(const Playthrough& root, const PressWindow& window, const Pace& pace, const WayToPills& way,
+           const PlanLimits& limits, bool lookingPast = false)
+        : root_(root, Chance::Planning), window_(window), pace_(pace), limits_(limits), lookingPast_(lookingPast),
           way_(way),
-          cellMs_(4.0 * root_.game().TimerInterval(TimerId::MoveBall)),
+          cellMs_(4.0 * root_.game().TimerInterval(TimerId::Ball)),
           startTime_(root_.Now()) {}
 
     Plan Run() {
@@ -80,9 +91,25 @@ public:
             ++expanded;
         }
         if (bestDone_) return PlanOf(bestDone_->node, bestDone_->untilCell);
-        // No pill in reach of the search: get as near to one as it can.
+        // No pill in reach of the search: get as near to one as it can, or
+        // at least keep the ball.
         if (nearest_) return PlanOf(nearest_->node, nearest_->arrival);
+        if (safe_) return PlanOf(safe_->node, safe_->arrival);
         return {};
+    }
+
+    // Whether some sequence takes a pill.
+    bool FindsPill() {
+        const Game& g = root_.game();
+        if (way_.From(g.BallCol, g.BallRow, g.Direction) >= kUnreachable) return false;
+        open_.push({0, -1, -1});
+        for (int expanded = 0; !open_.empty() && expanded < limits_.maxExpansions; ++expanded) {
+            const Candidate best = open_.top();
+            open_.pop();
+            if (best.untilCell >= 0) return true;
+            Expand(best.node);
+        }
+        return bestDone_.has_value();
     }
 
 private:
@@ -103,28 +130,28 @@ private:
             }
             play.Place(p.col, p.row, p.item);
             const int expected = p.item == ccEraser ? ccEmpty : p.item;
-            if (play.game().grdMap.Code(p.col, p.row) != expected) return false;
+            if (play.game().Cells.Code(p.col, p.row) != expected) return false;
         }
         return true;
     }
 
-    Trace Follow(Playthrough& play) {
+    // `notBefore`: when the sequence allows its next press.
+    Trace Follow(Playthrough& play, std::int64_t notBefore) const {
         Trace trace;
         const Game& g = play.game();
         const int pills = g.PillsTaken;
-        trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
-        trace.start = g.grdMap;
+        trace.visits.push_back(VisitOf(play));
+        trace.start = g.Cells;
         for (int i = 0; i < limits_.horizon; ++i) {
             trace.end = play.NextCell();
             if (trace.end == Outcome::Finished) trace.pillTaken = true;
             if (trace.end != Outcome::Playing && trace.end != Outcome::Finished) {
-                if (trace.end == Outcome::RandomEvent)
-                    trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
+                if (trace.end == Outcome::RandomEvent) trace.visits.push_back(VisitOf(play));
                 return trace;
             }
-            trace.visits.push_back({g.BallCol, g.BallRow, g.Direction, play.Now()});
+            trace.visits.push_back(VisitOf(play));
             if (trace.pillTaken || g.PillsTaken != pills) {
-                trace.pillTaken = trace.end == Outcome::Finished || Survives(play);
+                trace.pillTaken = trace.end == Outcome::Finished || Survives(play, notBefore);
                 if (!trace.pillTaken) trace.end = Outcome::BallLost;
                 return trace;
             }
@@ -132,19 +159,48 @@ private:
         return trace;
     }
 
-    // A pill is no use if the ball is lost soon after, or caught bouncing
-    // in a pocket too short for any placement to turn it.
-    static bool Survives(Playthrough& play) {
+    // A pill is no use if no other can be taken after it: the ball is lost
+    // soon after, or caught bouncing in a pocket the pace cannot turn it out
+    // of. A search past the pill tells; within that one, a quick look.
+    bool Survives(Playthrough& play, std::int64_t notBefore) const {
+        if (!lookingPast_) {
+            const WayToPills way(play.game().Cells);
+            return Search(play, {0, notBefore}, pace_, way, kLookPastLimits, true).FindsPill();
+        }
         Playthrough after(play, Chance::Planning);
-        std::vector<std::pair<int, int>> cells;
-        for (int i = 0; i < kPocketWatch; ++i) {
+        std::vector<Visit> visits{VisitOf(after)};
+        const std::int64_t watchUntil = std::max(notBefore, after.Now()) + pace_.leadMs;
+        for (int i = 0; i < kLongestPocketWatch && (i < kPocketWatch || after.Now() <= watchUntil); ++i) {
             const Outcome o = after.NextCell();
             if (o == Outcome::BallLost || o == Outcome::GameOver) return false;
             if (o != Outcome::Playing) return true;
-            const std::pair<int, int> cell{after.game().BallCol, after.game().BallRow};
-            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
-            if (static_cast<int>(cells.size()) > kNearestCellAhead) return true;
+            visits.push_back(VisitOf(after));
+            if (CanTurnAt(after.game().Cells, visits, notBefore)) return true;
         }
+        return false;
+    }
+
+    // Whether some earlier visit leaves time for a press that turns the
+    // ball on the last visit's cell.
+    bool CanTurnAt(const Grid& grid, const std::vector<Visit>& visits, std::int64_t notBefore) const {
+        const int j = static_cast<int>(visits.size()) - 1;
+        const Visit& target = visits[j];
+        const int code = grid.Code(target.col, target.row);
+        if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return false;
+        const std::int64_t entry = visits[j - 1].time + visits[j - 1].stepMs;
+        for (int i = j - 1; i >= 0; --i) {
+            const Visit& v = visits[i];
+            if (v.col == target.col && v.row == target.row) return false;
+            if (v.time < notBefore || entry - v.time < pace_.leadMs) continue;
+            if (!WithinReachAhead(v, target.col, target.row)) return true;
+        }
+        return false;
+    }
+
+    static bool WithinReachAhead(const Visit& v, int col, int row) {
+        const Step s = StepOf(v.direction);
+        for (int m = 0; m < kNearestCellAhead; ++m)
+            if (v.col + m * s.dc == col && v.row + m * s.dr == row) return true;
         return false;
     }
 
@@ -159,17 +215,24 @@ private:
         open_.push(c);
     }
 
-    // The earliest cell count from which a press on (col, row) is allowed:
-    // after the cool-down, and never while the cell is within reach ahead.
-    std::optional<int> EarliestPress(const Trace& t, int first, int minIndex, int j, int col,
-                                     int row) const {
-        for (int i = std::max(minIndex, 0); i < j; ++i) {
+    // The first press a sequence ending in `node` may add: its visit index
+    // and its time.
+    PressWindow Window(int node, const Trace& t) const {
+        if (node < 0) return window_;
+        return {kCellsBetweenPlacements, t.visits[0].time + pace_.gapMs};
+    }
+
+    // The earliest cell count from which a press on (col, row), which the
+    // ball starts into at `entry`, is allowed: inside the window, at least
+    // the lead before the entry, and never while the cell is within reach
+    // ahead.
+    std::optional<int> EarliestPress(const Trace& t, int first, const PressWindow& window, int j, int col,
+                                     int row, std::int64_t entry) const {
+        for (int i = std::max(window.coolDown, 0); i < j; ++i) {
             const Visit& v = t.visits[i];
-            const Step s = StepOf(v.direction);
-            bool tooNear = false;
-            for (int m = 0; m < kNearestCellAhead && !tooNear; ++m)
-                tooNear = v.col + m * s.dc == col && v.row + m * s.dr == row;
-            if (!tooNear) return first + i;
+            if (v.time < window.notBefore) continue;
+            if (entry - v.time < pace_.leadMs) return std::nullopt;
+            if (!WithinReachAhead(v, col, row)) return first + i;
         }
         return std::nullopt;
     }
@@ -178,10 +241,14 @@ private:
         Playthrough play(root_, Chance::Planning);
         int cells = 0;
         if (node >= 0 && !Replay(play, node, cells)) return;
-        const Trace t = Follow(play);
+        const std::int64_t notBefore = node >= 0 ? play.Now() + pace_.gapMs : window_.notBefore;
+        const Trace t = Follow(play, notBefore);
         OfferEnd(node, t, cells);
         const bool waiting = node >= 0 && nodes_[node].waiting;
-        if (t.end != Outcome::BallLost && t.end != Outcome::GameOver && !waiting) NoteNearest(t, node, cells);
+        if (t.end != Outcome::BallLost && t.end != Outcome::GameOver && !waiting) {
+            NoteNearest(t, node, cells);
+            if (!safe_) safe_ = Nearest{0, node, node >= 0 ? cells + 1 : 0};
+        }
         OfferTurns(node, t, cells);
     }
 
@@ -200,35 +267,37 @@ private:
 
     // Every placement on the way the sequence leaves the ball, and beside it.
     void OfferTurns(int node, const Trace& t, int first) {
-        const int minIndex = node >= 0 ? kCellsBetweenPlacements : coolDown_;
+        const PressWindow window = Window(node, t);
         const int last = static_cast<int>(t.visits.size()) - 1;
         const int usable = t.pillTaken || t.end == Outcome::RandomEvent ? last : last + 1;
         for (int j = 1; j < usable; ++j) {
             const Visit& v = t.visits[j];
             if (!InField(v.col, v.row) || VisitedBefore(t, j, v.col, v.row)) continue;
-            const char along = t.visits[j - 1].direction;
-            OfferPlacements(node, t, first, minIndex, j, v.col, v.row, along, 0);
+            const Visit& before = t.visits[j - 1];
+            OfferPlacements(node, t, first, window, j, v.col, v.row, before.direction, 0,
+                            before.time + before.stepMs);
             // A deflector beside the way waits for the ball to be turned
             // into it: two turns closer together than one press allows.
             if (Depth(node) >= kMostWaitingDepth) continue;
-            for (char turned : {TurnBackslash(along), TurnSlash(along)}) {
+            for (char turned : {TurnBackslash(before.direction), TurnSlash(before.direction)}) {
                 const int col = v.col + StepOf(turned).dc;
                 const int row = v.row + StepOf(turned).dr;
                 if (InField(col, row) && !VisitedBefore(t, usable, col, row))
-                    OfferPlacements(node, t, first, minIndex, j, col, row, turned, kWaitingCost);
+                    OfferPlacements(node, t, first, window, j, col, row, turned, kWaitingCost, v.time + v.stepMs);
             }
         }
     }
 
     int Depth(int node) const { return node >= 0 ? nodes_[node].depth : 0; }
 
-    // Deflectors for cell (col, row), which the ball will enter heading
-    // `entering`.
-    void OfferPlacements(int node, const Trace& t, int first, int minIndex, int j, int col, int row,
-                         char entering, double extraCost) {
+    // Deflectors for cell (col, row), which the ball will start into at
+    // `entry` heading `entering`, or at the soonest then if it waits beside
+    // the way.
+    void OfferPlacements(int node, const Trace& t, int first, const PressWindow& window, int j, int col,
+                         int row, char entering, double extraCost, std::int64_t entry) {
         const int code = t.start.Code(col, row);
         if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return;
-        const auto at = EarliestPress(t, first, minIndex, j, col, row);
+        const auto at = EarliestPress(t, first, window, j, col, row, entry);
         if (!at) return;
         const int depth = Depth(node) + 1;
         for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
@@ -260,8 +329,10 @@ private:
     }
 
     Playthrough root_;
-    int coolDown_;
+    PressWindow window_;
+    Pace pace_;
     PlanLimits limits_;
+    bool lookingPast_;  // a search past a pill, to see that the ball can go on
     const WayToPills& way_;
     double cellMs_;
     std::int64_t startTime_;
@@ -275,6 +346,7 @@ private:
         int arrival;
     };
     std::optional<Nearest> nearest_;
+    std::optional<Nearest> safe_;  // the best sequence that keeps the ball over the horizon
 };
 
 bool SameCells(const Grid& a, const Grid& b) {
@@ -294,8 +366,9 @@ const WayToPills& WayCache::For(const Grid& grid) {
     return *way_;
 }
 
-Plan PlanAhead(const Playthrough& now, int coolDown, WayCache& ways, const PlanLimits& limits) {
-    return Search(now, coolDown, ways.For(now.game().grdMap), limits).Run();
+Plan PlanAhead(const Playthrough& now, const PressWindow& window, const Pace& pace, WayCache& ways,
+               const PlanLimits& limits) {
+    return Search(now, window, pace, ways.For(now.game().Cells), limits).Run();
 }
 
 }  // namespace ztx::solve

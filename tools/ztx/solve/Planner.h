@@ -2,6 +2,7 @@
 // the ball takes the next pill soonest.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,20 @@ namespace ztx::solve {
 // ahead on its line that may take one.
 inline constexpr int kCellsBetweenPlacements = 3;
 inline constexpr int kNearestCellAhead = 3;
+
+// A player's speed, in milliseconds of virtual time: the least time between
+// two placements, and between the press on a cell and the moment the ball
+// starts into that cell.
+struct Pace {
+    int gapMs = 0;
+    int leadMs = 0;
+};
+
+// When the next press may come at the earliest.
+struct PressWindow {
+    int coolDown = 0;            // cells the ball must still travel
+    std::int64_t notBefore = 0;  // virtual time
+};
 
 struct PlannedPlacement {
     int atCell;  // cells completed since the plan was made
@@ -44,8 +59,9 @@ private:
     std::optional<WayToPills> way_;
 };
 
-// Plans from `now`, a playthrough at a completed cell. `coolDown` is the
-// number of cells the ball must still travel before the next placement.
-Plan PlanAhead(const Playthrough& now, int coolDown, WayCache& ways, const PlanLimits& limits = {});
+// Plans from `now`, a playthrough at a completed cell, with presses no
+// sooner than `window` allows and no faster than `pace`.
+Plan PlanAhead(const Playthrough& now, const PressWindow& window, const Pace& pace, WayCache& ways,
+               const PlanLimits& limits = {});
 
 }  // namespace ztx::solve

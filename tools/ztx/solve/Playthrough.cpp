@@ -59,40 +59,40 @@ int SolvePlatform::Random(int n) {
 
 Playthrough::Playthrough(const std::string& home, Chance chance)
     : platform_(home, chance), game_(platform_) {
-    game_.FormCreate();
+    game_.StartUp();
 }
 
 Playthrough::Playthrough(const Playthrough& other, Chance chance)
     : platform_(other.platform_, chance), game_(other.game_, platform_), clockTicks_(other.clockTicks_) {}
 
-void Playthrough::Start(char letter, Difficulty level) {
+void Playthrough::Start(char letter, Difficulty difficulty) {
     RunHandler(game_, [&] {
-        game_.AClick(letter);
-        game_.EasyClick(level);
-        game_.StartNewGame1Click();
+        game_.ChooseStartScreen(letter);
+        game_.ChooseDifficulty(difficulty);
+        game_.StartNewGame();
     });
 }
 
 void Playthrough::Place(int col, int row, int item) {
     RunHandler(game_, [&] {
-        game_.ItemsAreaMouseDown(PaletteX(item), kPaletteY);
-        game_.GameAreaMouseDown(MouseButton::Left, CellCentre(col), CellCentre(row));
-        game_.GameAreaMouseUp(CellCentre(col), CellCentre(row));
+        game_.PressPalette(PaletteX(item), kPaletteY);
+        game_.PressBoard(MouseButton::Left, CellCentre(col), CellCentre(row));
+        game_.ReleaseBoard(CellCentre(col), CellCentre(row));
     });
 }
 
 bool Playthrough::BallOnCell() const {
-    return game_.BallX == game_.BallCol * game_.CellSize && game_.BallY == game_.BallRow * game_.CellSize;
+    return game_.BallX == game_.BallCol * kCellSize && game_.BallY == game_.BallRow * kCellSize;
 }
 
 Outcome Playthrough::Tick(TimerId timer) {
     platform_.timers().MarkTick(timer);
-    platform_.inClockTick = timer == TimerId::DXGame;
+    platform_.inClockTick = timer == TimerId::Clock;
     if (platform_.inClockTick) ++clockTicks_;
     try {
         RunHandler(game_, [&] {
-            if (timer == TimerId::MoveBall) game_.MoveBallTimerTimer();
-            else if (timer == TimerId::DXGame) game_.DXGameTimerTimer();
+            if (timer == TimerId::Ball) game_.OnBallTick();
+            else if (timer == TimerId::Clock) game_.OnClockTick();
         });
     } catch (const PlayStops&) {
     }
@@ -110,10 +110,10 @@ Outcome Playthrough::NextCell() {
     auto& timers = platform_.timers();
     for (;;) {
         const auto timer = timers.NextDue(std::numeric_limits<std::int64_t>::max());
-        if (!timer || (*timer != TimerId::MoveBall && *timer != TimerId::DXGame)) return Outcome::Stalled;
+        if (!timer || (*timer != TimerId::Ball && *timer != TimerId::Clock)) return Outcome::Stalled;
         Outcome outcome = Tick(*timer);
         if (outcome != Outcome::Playing) return outcome;
-        if (*timer != TimerId::MoveBall || !BallOnCell()) continue;
+        if (*timer != TimerId::Ball || !BallOnCell()) continue;
         // The rest of this moment's ticks run before anyone can press.
         while (const auto same = timers.NextDue(timers.Now())) {
             outcome = Tick(*same);

@@ -49,7 +49,7 @@ private:
 
 class Playthrough {
 public:
-    // FormCreate with `home` as the working directory; nothing started yet.
+    // StartUp with `home` as the working directory; nothing started yet.
     Playthrough(const std::string& home, Chance chance);
     // A copy of another playthrough's whole game and clock.
     Playthrough(const Playthrough& other, Chance chance);
@@ -64,7 +64,7 @@ public:
 
     // Chooses start screen and difficulty and presses "&Play Game", as a
     // script's `startscreen`, `difficulty` and `play` would.
-    void Start(char letter, Difficulty level);
+    void Start(char letter, Difficulty difficulty);
     // Runs the timers until the ball completes a cell and every other tick
     // due at that moment has run. Returns what stopped play, or Playing.
     Outcome NextCell();

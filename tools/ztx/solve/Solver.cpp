@@ -3,20 +3,27 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <sstream>
+#include <utility>
 
 #include "Planner.h"
 #include "Playthrough.h"
 #include "board/CellCodes.h"
+#include "play/Directions.h"
 
 namespace ztx::solve {
 namespace {
 
 // With no way to a pill in sight, the ball runs this far before the next look.
 constexpr int kIdleCells = 3;
+// A held pace needs longer ways ahead, and more of them tried.
+constexpr int kPacedHorizon = 96;
+constexpr int kPacedExpansions = 600;
 
-const char* LevelName(Difficulty level) {
-    switch (level) {
+const char* DifficultyName(Difficulty difficulty) {
+    switch (difficulty) {
         case Difficulty::Easy: return "easy";
         case Difficulty::Moderate: return "moderate";
         case Difficulty::Hard: return "hard";
@@ -25,7 +32,7 @@ const char* LevelName(Difficulty level) {
 }
 
 bool Placeable(const Game& game, const PlannedPlacement& p) {
-    const int code = game.grdMap.Code(p.col, p.row);
+    const int code = game.Cells.Code(p.col, p.row);
     if (code != ccEmpty && code != ccMirrorBack && code != ccMirrorFwd) return false;
     return p.item == ccEraser ? code != ccEmpty : code != p.item;
 }
@@ -37,7 +44,7 @@ public:
 
     void Start(const SolveSetup& setup) {
         if (!enabled_) return;
-        out_ << "startscreen " << setup.letter << "\ndifficulty " << LevelName(setup.level) << "\nplay\n";
+        out_ << "startscreen " << setup.letter << "\ndifficulty " << DifficultyName(setup.difficulty) << "\nplay\n";
     }
     void Place(std::int64_t now, const PlannedPlacement& p) {
         if (!enabled_) return;
@@ -65,17 +72,24 @@ private:
     std::int64_t written_ = 0;
 };
 
+PlanLimits LimitsFor(const Pace& pace) {
+    if (pace.gapMs == 0 && pace.leadMs == 0) return {};
+    return {kPacedHorizon, kPacedExpansions};
+}
+
 class SeedPlayer {
 public:
     SeedPlayer(const SolveSetup& setup, std::uint32_t seed)
-        : play_(setup.home, Chance::Real), script_(setup.writeScript) {
+        : play_(setup.home, Chance::Real), script_(setup.writeScript), pace_(setup.pace),
+          limits_(LimitsFor(setup.pace)) {
         play_.platform().SetSeed(seed);
         script_.Start(setup);
-        play_.Start(setup.letter, setup.level);
+        play_.Start(setup.letter, setup.difficulty);
+        result_.pills = play_.game().PillsTotal;
     }
 
     SeedResult Play() {
-        while (!over_) FollowPlan(PlanAhead(play_, CoolDown(), ways_));
+        while (!over_) FollowPlan(PlanAhead(play_, Window(), pace_, ways_, limits_));
         result_.clockTicks = play_.ClockTicks();
         result_.clockStart = static_cast<int>(play_.game().StartTime());
         result_.script = script_.Finish(play_.Now());
@@ -83,8 +97,11 @@ public:
     }
 
 private:
-    // Cells the ball must still travel before the next press is allowed.
-    int CoolDown() const { return std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_); }
+    // When the next press is allowed: after the ball has travelled a few
+    // cells and the pace's gap has passed.
+    PressWindow Window() const {
+        return {std::max(0, lastPlacement_ + kCellsBetweenPlacements - cells_), lastPressMs_ + pace_.gapMs};
+    }
 
     // Carries out a plan until it has done its work or something calls for
     // a new one.
@@ -95,11 +112,14 @@ private:
         for (;;) {
             for (; next < plan.placements.size() && plan.placements[next].atCell == cells_ - base; ++next) {
                 const PlannedPlacement& p = plan.placements[next];
-                if (!Placeable(play_.game(), p)) return;
+                if (!Placeable(play_.game(), p) || play_.Now() < Window().notBefore) return;
                 script_.Place(play_.Now(), p);
                 play_.Place(p.col, p.row, p.item);
                 ++result_.placements;
+                if (p.item == ccEraser) ++result_.erasures;
                 lastPlacement_ = cells_;
+                lastPressMs_ = play_.Now();
+                pressed_[{p.col, p.row}] = lastPressMs_;
             }
             if (cells_ - base >= until && next == plan.placements.size()) return;
             if (!Step()) return;
@@ -118,8 +138,13 @@ private:
     bool Step() {
         SolvePlatform& platform = play_.platform();
         platform.ResetEvents();
+        const Game& g = play_.game();
+        const std::pair<int, int> next{g.BallCol + StepOf(g.Direction).dc, g.BallRow + StepOf(g.Direction).dr};
+        const std::int64_t entry = play_.Now() + g.TimerInterval(TimerId::Ball);
+        Meet(next);
         const Outcome outcome = play_.NextCell();
         ++cells_;
+        if (platform.ballsLost == 0) CheckLead(next, entry);
         result_.ballsLost += platform.ballsLost;
         result_.drewRandom = result_.drewRandom || platform.drew;
         if (outcome != Outcome::Playing) {
@@ -130,17 +155,83 @@ private:
         return !platform.randomEvent && platform.ballsLost == 0;
     }
 
+    // The cell the ball is about to enter, by what it holds before the ball
+    // changes it; a trap is met by passing next to it.
+    void Meet(const std::pair<int, int>& cell) {
+        const Grid& grid = play_.game().Cells;
+        const auto [col, row] = cell;
+        if (!InField(col, row)) return;
+        ++At(result_.meetings, KindOf(grid.Code(col, row)));
+        for (const ztx::Step s : {StepOf('R'), StepOf('L'), StepOf('U'), StepOf('D')}) {
+            if (grid.Code(col + s.dc, row + s.dr) != ccTrap) continue;
+            ++At(result_.meetings, CellKind::Trap);
+            return;
+        }
+    }
+
+    // A press counts against the lead when the ball first starts into its
+    // cell afterwards.
+    void CheckLead(const std::pair<int, int>& cell, std::int64_t entry) {
+        const auto press = pressed_.find(cell);
+        if (press == pressed_.end()) return;
+        if (entry - press->second < pace_.leadMs) ++result_.latePresses;
+        pressed_.erase(press);
+    }
+
     Playthrough play_;
     ScriptWriter script_;
+    Pace pace_;
+    PlanLimits limits_;
     WayCache ways_;
     SeedResult result_;
     int cells_ = 0;
     int lastPlacement_ = -kCellsBetweenPlacements;
+    std::int64_t lastPressMs_ = std::numeric_limits<std::int32_t>::min();
+    std::map<std::pair<int, int>, std::int64_t> pressed_;  // presses whose cell the ball has not yet entered
     bool over_ = false;
 };
 
 }  // namespace
 
 SeedResult SolveSeed(const SolveSetup& setup, std::uint32_t seed) { return SeedPlayer(setup, seed).Play(); }
+
+std::vector<SeedResult> SolveSeeds(const SolveSetup& setup, std::uint32_t first, std::uint32_t count) {
+    std::vector<SeedResult> games;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        if (!games.empty() && !games.back().drewRandom) {
+            games.push_back(games.back());
+            continue;
+        }
+        games.push_back(SolveSeed(setup, first + k));
+    }
+    return games;
+}
+
+bool Clean(const SeedResult& r) { return r.finished && r.ballsLost == 0; }
+
+SeedSummary Summarize(const std::vector<SeedResult>& games) {
+    SeedSummary sum;
+    if (games.empty()) return sum;
+    std::vector<int> ticks;
+    for (const SeedResult& r : games) {
+        ++sum.seeds;
+        sum.finished += r.finished ? 1 : 0;
+        sum.clean += Clean(r) ? 1 : 0;
+        ticks.push_back(r.clockTicks);
+        sum.meanPlacements += r.placements;
+        sum.mostPlacements = std::max(sum.mostPlacements, r.placements);
+        sum.meanErasures += r.erasures;
+        sum.ballsLost += r.ballsLost;
+        sum.latePresses += r.latePresses;
+    }
+    std::sort(ticks.begin(), ticks.end());
+    sum.medianTicks = ticks[ticks.size() / 2];
+    sum.mostTicks = ticks.back();
+    sum.clockStart = games.front().clockStart;
+    sum.pills = games.front().pills;
+    sum.meanPlacements /= sum.seeds;
+    sum.meanErasures /= sum.seeds;
+    return sum;
+}
 
 }  // namespace ztx::solve

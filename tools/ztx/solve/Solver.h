@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "CellKinds.h"
+#include "Planner.h"
 #include "board/Game.h"
 
 namespace ztx::solve {
@@ -12,7 +15,8 @@ namespace ztx::solve {
 struct SolveSetup {
     std::string home;  // HomeDir: the screen is its Levels/<letter>.ztx
     char letter = 'A';
-    Difficulty level = Difficulty::Easy;
+    Difficulty difficulty = Difficulty::Easy;
+    Pace pace;
     bool writeScript = false;
 };
 
@@ -21,11 +25,42 @@ struct SeedResult {
     int clockTicks = 0;  // game clock ticks from the start to the end of play
     int clockStart = 0;  // the clock when a screen begins, at this difficulty
     int ballsLost = 0;
-    int placements = 0;
+    int placements = 0;  // erasures included
+    int erasures = 0;
+    int pills = 0;       // on the screen at its start
+    // Presses made less than the pace's lead before the ball started into
+    // their cell: chance (a teleport, a random turn, growth) can bring the
+    // ball there sooner than planned.
+    int latePresses = 0;
+    // Cells of each kind the ball entered; for traps, cells next to one.
+    KindCounts meetings{};
     bool drewRandom = false;  // whether chance played any part
     std::string script;       // the play as a `ztx sim` script, if asked for
 };
 
 SeedResult SolveSeed(const SolveSetup& setup, std::uint32_t seed);
+
+// Seeds first .. first + count - 1. A play in which chance drew nothing is
+// the same for every seed, and is played once.
+std::vector<SeedResult> SolveSeeds(const SolveSetup& setup, std::uint32_t first, std::uint32_t count);
+
+// What the seeds of one screen came to.
+struct SeedSummary {
+    int seeds = 0;
+    int finished = 0;
+    int clean = 0;  // finished with no ball lost
+    int medianTicks = 0;
+    int mostTicks = 0;
+    int clockStart = 0;
+    double meanPlacements = 0;
+    int mostPlacements = 0;
+    double meanErasures = 0;
+    int pills = 0;
+    int ballsLost = 0;
+    int latePresses = 0;
+};
+
+bool Clean(const SeedResult& r);
+SeedSummary Summarize(const std::vector<SeedResult>& games);
 
 }  // namespace ztx::solve

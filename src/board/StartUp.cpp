@@ -3,20 +3,18 @@
 
 namespace ztx {
 
-void Game::FormCreate() {
+void Game::StartUp() {
     // The front end's real timers start from the components' defaults.
     for (int i = 0; i < kTimerCount; ++i) {
         auto timer = static_cast<TimerId>(i);
         platform().SwitchTimer(timer, TimerEnabled(timer), TimerInterval(timer));
     }
     platform().SetWindowShape();
-    CellSize = 16;
     Painting = false;
     RightButton = false;
     DrawDesignerPalette();
     Screens = platform().LocateScreens();
     DesignMode = false;
-    Dragging = false;
     SelectedItem = -1;
     platform().SeedRandomFromTime();
 }

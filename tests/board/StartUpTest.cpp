@@ -1,5 +1,6 @@
-// Start-up: the timers' first states reach the platform, then the state
-// record gets its start values in order, and the difficulty sets the pace.
+// Start-up: the state record gets its start values and the timers' first
+// states reach the platform; the difficulty sets the pace.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "board/Game.h"
@@ -8,18 +9,16 @@
 namespace ztx {
 namespace {
 
-TEST(FormCreate, StartValuesAndOrder) {
+TEST(StartUp, StartValues) {
     testing::RecordingPlatform platform;
     platform.currentDirectory = "/somewhere/else";
     Game game(platform);
-    game.FormCreate();
+    game.StartUp();
 
     EXPECT_EQ(game.SelectedItem, -1);
-    EXPECT_EQ(game.CellSize, 16);
     EXPECT_FALSE(game.DesignMode);
     EXPECT_FALSE(game.Painting);
     EXPECT_FALSE(game.RightButton);
-    EXPECT_FALSE(game.Dragging);
     EXPECT_EQ(game.Lives, 0);
     EXPECT_EQ(game.Direction, 0);
     EXPECT_EQ(game.ScreenLetter, 0);
@@ -27,15 +26,14 @@ TEST(FormCreate, StartValuesAndOrder) {
     EXPECT_EQ(game.Screens.own, "/somewhere/else/Levels");
     EXPECT_EQ(game.ScreenPath('A'), "/somewhere/else/Levels/A.ztx");
 
-    const auto& log = platform.log;
-    ASSERT_GT(log.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
-              (std::vector<std::string>{"timer moveball off 40", "timer dxgame off 160", "timer loading on 100",
-                                        "timer reflect off 1000", "shape"}));
-    EXPECT_EQ(log.back(), "seed");
-    // The designer palette is drawn between the shape and the seed.
-    for (size_t i = 5; i + 1 < log.size(); ++i)
-        EXPECT_NE(log[i].find(" palette "), std::string::npos) << log[i];
+    // Nothing runs between these calls, so what reaches the platform counts,
+    // not its order.
+    EXPECT_THAT(platform.Lines("timer"),
+                ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160", "timer titlereveal on 100",
+                                                "timer glint off 1000"));
+    EXPECT_EQ(platform.Lines("shape").size(), 1u);
+    EXPECT_EQ(platform.Lines("tile palette").size(), 55u);  // the designer's face
+    EXPECT_EQ(platform.Lines("seed").size(), 1u);
 }
 
 TEST(Difficulty, IntervalAndTime) {
@@ -47,7 +45,7 @@ TEST(Difficulty, IntervalAndTime) {
     testing::RecordingPlatform platform;
     Game game(platform);
     for (const auto& c : cases) {
-        game.Level = c.level;
+        game.ChosenDifficulty = c.level;
         EXPECT_EQ(game.StartInterval(), c.interval);
         EXPECT_EQ(game.StartTime(), c.time);
     }

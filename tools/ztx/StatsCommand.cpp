@@ -1,0 +1,235 @@
+// `ztx stats LEVELS... [--solve] [--seeds N] [--pace GAP,LEAD]
+// [--difficulty easy|moderate|hard]`: the measures of a screen set at a
+// glance: per screen, its pills, kinds of cell, symmetry and use of the outer
+// ring; the pairs of screens that are alike, and the families they make;
+// with --solve, how the automatic player fares and how often its ball meets
+// each kind of special cell.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "OptionValues.h"
+#include "ScreenHome.h"
+#include "ScreenMeasures.h"
+#include "Simulator.h"
+#include "Subcommands.h"
+#include "board/Failure.h"
+#include "solve/Solver.h"
+
+namespace ztx::tool {
+namespace fs = std::filesystem;
+namespace {
+
+struct StatsOptions {
+    std::vector<std::string> files;
+    bool solve = false;
+    std::uint32_t seeds = 20;
+    solve::Pace pace;
+    Difficulty difficulty = Difficulty::Easy;
+};
+
+// Pairs at least this alike are listed.
+constexpr double kCloseLikeness = 0.4;
+// A game meets a kind often enough to learn it at this many meetings.
+constexpr int kMeetingsToLearn = 3;
+
+int StatsUsage(const std::string& problem) {
+    std::cerr << "ztx stats: " << problem
+              << "\nusage: ztx stats LEVELS... [--solve] [--seeds N] [--pace GAP,LEAD]"
+                 " [--difficulty easy|moderate|hard]\n";
+    return 2;
+}
+
+// A folder stands for the screen files in it, in name order.
+void AddScreens(const std::string& arg, std::vector<std::string>& files) {
+    if (!fs::is_directory(arg)) {
+        files.push_back(arg);
+        return;
+    }
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(arg))
+        if (entry.is_regular_file() && entry.path().extension() == ".ztx") found.push_back(entry.path().string());
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
+}
+
+std::optional<StatsOptions> ParseOptions(int argc, char** argv, std::string& problem) {
+    StatsOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--solve") {
+            options.solve = true;
+            continue;
+        }
+        if (arg.rfind("--", 0) != 0) {
+            AddScreens(arg, options.files);
+            continue;
+        }
+        if (i + 1 >= argc) {
+            problem = "missing value after " + arg;
+            return std::nullopt;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--seeds" && CountOf(value) && *CountOf(value) > 0) {
+            options.seeds = *CountOf(value);
+        } else if (arg == "--pace" && PaceOf(value)) {
+            options.pace = *PaceOf(value);
+        } else if (arg == "--difficulty" && DifficultyOf(value)) {
+            options.difficulty = *DifficultyOf(value);
+        } else {
+            problem = "bad option " + arg + " " + value;
+            return std::nullopt;
+        }
+    }
+    if (options.files.empty()) {
+        problem = "no screen given";
+        return std::nullopt;
+    }
+    return options;
+}
+
+struct Screen {
+    std::string file;
+    std::string name;  // the file name without its extension
+    Grid grid;
+};
+
+std::optional<Screen> LoadScreen(const std::string& file) {
+    sim::Simulator sim(".", nullptr);
+    try {
+        sim.game().LoadScreen(file);
+    } catch (const Failure& failure) {
+        std::cerr << file << ": error: " << failure.what() << '\n';
+        return std::nullopt;
+    }
+    return Screen{file, fs::path(file).stem().string(), sim.game().Cells};
+}
+
+int Percent(double share) { return static_cast<int>(share * 100 + 0.5); }
+
+void PrintScreen(const Screen& screen) {
+    const KindCounts kinds = KindsOf(screen.grid);
+    const Symmetry symmetry = SymmetryOf(screen.grid);
+    std::cout << screen.name << ": pills " << At(kinds, CellKind::Pill) << "; kinds";
+    for (int k = 0; k < kCellKindCount; ++k) {
+        const auto kind = static_cast<CellKind>(k);
+        if (kind != CellKind::Empty && kinds[k] > 0) std::cout << ' ' << KindName(kind) << '=' << kinds[k];
+    }
+    std::cout << "; symmetry " << Percent(symmetry.Best()) << "% (left-right " << Percent(symmetry.leftRight)
+              << "%, top-bottom " << Percent(symmetry.topBottom) << "%); outer ring "
+              << (UsesOuterRing(screen.grid) ? "used" : "empty") << '\n';
+}
+
+// How the set stands against its goals of variety.
+void PrintSetFigures(const std::vector<Screen>& screens) {
+    std::map<int, std::vector<std::string>> byPills;
+    int ringUsed = 0;
+    int symmetric = 0;
+    for (const Screen& s : screens) {
+        byPills[At(KindsOf(s.grid), CellKind::Pill)].push_back(s.name);
+        if (UsesOuterRing(s.grid)) ++ringUsed;
+        if (SymmetryOf(s.grid).Best() >= 0.9) ++symmetric;
+    }
+    std::cout << "set: " << screens.size() << " screens; outer ring used on " << ringUsed << "; at least 90% symmetric: "
+              << symmetric << "\npill counts:";
+    for (const auto& [pills, names] : byPills) {
+        std::cout << ' ' << pills << " x" << names.size() << " (";
+        for (std::size_t i = 0; i < names.size(); ++i) std::cout << (i ? " " : "") << names[i];
+        std::cout << ')';
+    }
+    std::cout << '\n';
+}
+
+void PrintPairs(const std::vector<Screen>& screens) {
+    std::cout << "alike pairs (architecture Jaccard, same cells; * one family):\n";
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        for (std::size_t j = i + 1; j < screens.size(); ++j) {
+            const Likeness like = LikenessOf(screens[i].grid, screens[j].grid);
+            if (std::max(like.architecture, like.sameCells) < kCloseLikeness) continue;
+            char line[160];
+            std::snprintf(line, sizeof line, "  %s %s: %.2f %.2f%s\n", screens[i].name.c_str(),
+                          screens[j].name.c_str(), like.architecture, like.sameCells, SameFamily(like) ? " *" : "");
+            std::cout << line;
+        }
+}
+
+void PrintFamilies(const std::vector<Screen>& screens) {
+    std::vector<Grid> grids;
+    for (const Screen& s : screens) grids.push_back(s.grid);
+    const auto families = Families(grids);
+    std::cout << "families: " << families.size() << '\n';
+    for (const auto& family : families) {
+        if (family.size() < 2) continue;
+        std::cout << "  family:";
+        for (int i : family) std::cout << ' ' << screens[i].name;
+        std::cout << '\n';
+    }
+}
+
+// The automatic player's games on one screen, and the special cells its
+// ball meets.
+void PrintPlay(const Screen& screen, const StatsOptions& options) {
+    const ScreenHome where{fs::path(screen.file)};
+    const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.pace, false};
+    const auto games = solve::SolveSeeds(setup, 0, options.seeds);
+    const solve::SeedSummary s = solve::Summarize(games);
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "%s: play: clean %d/%d (%d%%), finished %d/%d; clock used median %d max %d of %d ticks "
+                  "(%d%%/%d%%); placements mean %.1f, %.2f pills per placement\n",
+                  screen.name.c_str(), s.clean, s.seeds, Percent(double(s.clean) / s.seeds), s.finished, s.seeds,
+                  s.medianTicks, s.mostTicks, s.clockStart, Percent(double(s.medianTicks) / s.clockStart),
+                  Percent(double(s.mostTicks) / s.clockStart), s.meanPlacements,
+                  s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0);
+    std::cout << line;
+    const KindCounts present = KindsOf(screen.grid);
+    std::cout << "  meetings per game (mean, share of seeds with >= " << kMeetingsToLearn << "):";
+    bool any = false;
+    for (int k = 0; k < kCellKindCount; ++k) {
+        const auto kind = static_cast<CellKind>(k);
+        if (!Special(kind) || present[k] == 0) continue;
+        int total = 0;
+        int often = 0;
+        for (const auto& game : games) {
+            total += game.meetings[k];
+            if (game.meetings[k] >= kMeetingsToLearn) ++often;
+        }
+        std::snprintf(line, sizeof line, " %s %.1f %d%%;", KindName(kind), double(total) / games.size(),
+                      Percent(double(often) / games.size()));
+        std::cout << line;
+        any = true;
+    }
+    std::cout << (any ? "\n" : " no special cells\n");
+}
+
+}  // namespace
+
+int RunStats(int argc, char** argv) {
+    std::string problem;
+    const auto options = ParseOptions(argc, argv, problem);
+    if (!options) return StatsUsage(problem);
+    std::vector<Screen> screens;
+    bool failed = false;
+    for (const std::string& file : options->files) {
+        auto screen = LoadScreen(file);
+        if (screen) screens.push_back(std::move(*screen));
+        else failed = true;
+    }
+    for (const Screen& s : screens) PrintScreen(s);
+    PrintSetFigures(screens);
+    PrintPairs(screens);
+    PrintFamilies(screens);
+    if (options->solve) {
+        std::cout << "play: " << options->seeds << " seeds, pace " << options->pace.gapMs << ','
+                  << options->pace.leadMs << '\n';
+        for (const Screen& s : screens) PrintPlay(s, *options);
+    }
+    return failed ? 1 : 0;
+}
+
+}  // namespace ztx::tool
