@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh play|test|fuzz|bench
 set -euo pipefail
 
-build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libopenal-dev libasound2-dev libgtest-dev libgmock-dev
+build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libopenal-dev libasound2-dev libgtest-dev libgmock-dev libcli11-dev
             fonts-urw-base35 fonts-dejavu-core)
 case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;

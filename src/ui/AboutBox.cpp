@@ -26,7 +26,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     ShapeWindow(*this, AboutBoxShape());
 
     // Created bottom to top, each at its place and width.
-    AddLabel(QStringLiteral("See the files that come with the game for its licence."), {52, 196}, 250, 2);
+    AddLabel(QStringLiteral("Free software, GNU GPL 3 or later: see share/doc/zentrix/LICENSE."),
+             {52, 196}, 250, 2);
     AddLabel(QStringLiteral("the A Zentrix developers"), {100, 232}, 150, 1);
     AddLabel(QStringLiteral("Version 1.0"), {108, 248}, 126, 1);
     AddLabel(QStringLiteral("With thanks to the makers of the original game, whose screens and "

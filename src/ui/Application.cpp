@@ -16,6 +16,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
+void Application::PreferSocketUploads() {
+    // The ball repaints a 16-pixel square many times a second. Under X, Qt's
+    // shared-memory upload waits on a round trip to the server for each such
+    // frame, which costs more than sending the few pixels over the socket.
+    // Qt reads only whether the variable is set; a user who set it keeps it.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

@@ -11,6 +11,10 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
+    // Before the application starts: frames go to X over the socket rather
+    // than through shared memory, unless the user chose otherwise.
+    static void PreferSocketUploads();
+
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -1,7 +1,6 @@
 // The main window: layout, buttons, menus and the wiring of events to the game.
 #include "ui/MainWindow.h"
 
-#include <QActionGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -176,13 +175,14 @@ void MainWindow::BuildMenus() {
                 [this, difficulty] { game_->ChooseDifficulty(difficulty); });
     }
     // Each of these two menus keeps one check mark, on its first item at start.
+    // The choice clears the others itself: an exclusive action group would
+    // draw radio dots instead.
     for (QMenu* menu : {startScreenMenu_, difficultyMenu_}) {
-        auto* group = new QActionGroup(menu);
-        for (QAction* item : menu->actions()) {
-            item->setCheckable(true);
-            group->addAction(item);
-        }
+        for (QAction* item : menu->actions()) item->setCheckable(true);
         menu->actions().first()->setChecked(true);
+        connect(menu, &QMenu::triggered, menu, [menu](QAction* chosen) {
+            for (QAction* item : menu->actions()) item->setChecked(item == chosen);
+        });
     }
 
     designerMenu_ = AddMenu("designerMenu");

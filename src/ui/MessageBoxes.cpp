@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ztx::ui {
 
@@ -13,6 +14,14 @@ QString WithLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// Shows the box modally. Its OK button carries only its caption, whatever
+// icon the desktop's theme would give it.
+void Run(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.exec();
 }
 
 }  // namespace
@@ -27,8 +36,7 @@ QString TitleOfProgram(const QString& programPath) {
 
 void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, WithLineBreaks(text), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Run(box);
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
@@ -36,8 +44,7 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
     if (open) return;
     open = true;
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithLineBreaks(text), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Run(box);
     open = false;
 }
 

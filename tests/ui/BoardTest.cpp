@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 
@@ -199,6 +200,17 @@ private Q_SLOTS:
     // shows the "Marvolo" box on two lines, and a next screen that is missing
     // ends in the error box while the program goes on.
     void playShowsItsBoxes() {
+        // As the generic desktop theme under X does, the style asks for icons
+        // on dialog buttons.
+        struct ButtonIconsStyle : QProxyStyle {
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returned) const override {
+                if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+        };
+        const QString usualStyle = QApplication::style()->name();
+        QApplication::setStyle(new ButtonIconsStyle);
         StartFolder folder;
         folder.WriteScreen('A', {{{2, 0}, 30}, {{5, 5}, 21}});
         MainWindow window;
@@ -220,6 +232,9 @@ private Q_SLOTS:
         QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Cannot open file")), qPrintable(boxes[1].text));
         QVERIFY(boxes[1].text.contains(QStringLiteral("B.ztx")));
         QVERIFY(!window.timer(TimerId::Ball).Enabled());
+        // The OK buttons carry no icon, whatever the desktop's theme would add.
+        for (const ClosedBox& box : boxes) QVERIFY(!box.okHasIcon);
+        QApplication::setStyle(usualStyle);
     }
 
     // A failure that escapes any handler is shown once; another failure while

@@ -39,8 +39,9 @@ std::vector<ClosedBox> CloseBoxesDuring(const std::function<void()>& action) {
     QObject::connect(&closer, &QTimer::timeout, [&closed] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        closed.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical});
-        box->button(QMessageBox::Ok)->click();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        closed.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical, !ok->icon().isNull()});
+        ok->click();
     });
     closer.start(10);
     action();

@@ -41,6 +41,7 @@ struct ClosedBox {
     QString caption;
     QString text;
     bool critical = false;
+    bool okHasIcon = false;
 };
 
 // Runs the action; every message box it opens is noted and closed with OK.

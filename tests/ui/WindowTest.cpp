@@ -2,8 +2,11 @@
 // title screen's reveal and glints, the popup menus and dragging.
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include "UiTestSupport.h"
@@ -238,6 +241,8 @@ private Q_SLOTS:
             if (item->isChecked()) checked << item->text();
         }
         QCOMPARE(checked, QStringList{QStringLiteral("K")});
+        menu->actions().at(2)->trigger();  // chosen again, it stays checked
+        QVERIFY(menu->actions().at(2)->isChecked());
 
         auto* designer = window.findChild<QMenu*>(QStringLiteral("designerMenu"));
         QStringList items;
@@ -247,6 +252,25 @@ private Q_SLOTS:
         auto* levels = window.findChild<QMenu*>(QStringLiteral("difficultyMenu"));
         QCOMPARE(levels->actions().at(0)->text(), QStringLiteral("&Easy"));
         QVERIFY(levels->actions().at(0)->isChecked());
+
+        // Both menus mark their choice with a check mark, not a radio dot.
+        struct MarkKinds : QProxyStyle {
+            mutable QList<QStyleOptionMenuItem::CheckType> drawn;
+            void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const override {
+                const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+                if (item && item->menuItemType == QStyleOptionMenuItem::Normal) drawn << item->checkType;
+                QProxyStyle::drawControl(element, option, painter, widget);
+            }
+        };
+        for (QMenu* marked : {menu, levels}) {
+            MarkKinds style;
+            marked->setStyle(&style);
+            marked->grab();
+            marked->setStyle(nullptr);
+            QCOMPARE(style.drawn.size(), marked->actions().size());
+            for (const auto kind : style.drawn) QCOMPARE(kind, QStyleOptionMenuItem::NonExclusive);
+        }
     }
 
     // Pressing on the wood and moving keeps the pressed point under the
@@ -312,6 +336,21 @@ private Q_SLOTS:
         QCOMPARE(firstAt, QPoint(10, 20));
     }
 
+    // Every line of the About box shows whole in its width and number of lines.
+    void theAboutTextsFitTheirLines() {
+        StartFolder folder;
+        MainWindow window;
+        const QList<QLabel*> labels = window.aboutBox().findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 7);
+        for (const QLabel* label : labels) {
+            const int lineSpacing = label->fontMetrics().lineSpacing();
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) / lineSpacing <= label->height() / lineSpacing
+                                  : label->sizeHint().width() <= label->width();
+            QVERIFY2(fits, qPrintable(label->text()));
+        }
+    }
+
     // The close and minimize glyphs show no frame of their own: a raised one
     // under the mouse, a sunken one while held.
     void theGlyphButtonsFrameOnlyWhenTouched() {
@@ -352,6 +391,26 @@ private Q_SLOTS:
         timer.Switch(false, 20);
         timer.Release();
         QVERIFY(!timer.Running());
+    }
+
+    // Shared memory is turned off for X only where the user left it alone.
+    void theUsersSharedMemoryChoiceStands() {
+        const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+        const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
+        for (const auto& [set, expected] : {std::pair{QByteArray(), QByteArray("1")}, {QByteArray("0"), QByteArray("0")}}) {
+            if (set.isNull()) {
+                qunsetenv("QT_XCB_NO_MITSHM");
+            } else {
+                qputenv("QT_XCB_NO_MITSHM", set);
+            }
+            Application::PreferSocketUploads();
+            QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), expected);
+        }
+        if (wasSet) {
+            qputenv("QT_XCB_NO_MITSHM", before);
+        } else {
+            qunsetenv("QT_XCB_NO_MITSHM");
+        }
     }
 
     void theTitleIsTheProgramName_data() {

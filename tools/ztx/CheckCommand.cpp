@@ -1,6 +1,9 @@
 // `ztx check FILE...`: loads each screen as the game does and reports its
 // errors and warnings. Exit status 1 when any screen has an error.
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ScreenWarnings.h"
 #include "Subcommands.h"
@@ -9,14 +12,11 @@
 
 namespace ztx::tool {
 
-int RunCheck(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: ztx check FILE...\n";
-        return 2;
-    }
+namespace {
+
+int Check(const std::vector<std::string>& files) {
     bool error = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string file = argv[i];
+    for (const std::string& file : files) {
         NullPlatform platform;
         Game game(platform);
         try {
@@ -31,6 +31,15 @@ int RunCheck(int argc, char** argv) {
         if (warnings.empty()) std::cout << file << ": ok\n";
     }
     return error ? 1 : 0;
+}
+
+}  // namespace
+
+void AddCheck(CLI::App& ztx, int& status) {
+    auto files = std::make_shared<std::vector<std::string>>();
+    CLI::App* check = ztx.add_subcommand("check", "load screens as the game does and report errors and warnings");
+    check->add_option("FILE", *files, "screen files")->required();
+    check->callback([files, &status] { status = Check(*files); });
 }
 
 }  // namespace ztx::tool

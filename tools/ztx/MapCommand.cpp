@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,22 +15,19 @@
 namespace ztx::tool {
 namespace fs = std::filesystem;
 
-int RunMap(int argc, char** argv) {
-    std::vector<fs::path> maps;
-    fs::path outDir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-o" && i + 1 < argc) outDir = argv[++i];
-        else maps.emplace_back(arg);
-    }
-    if (maps.empty() || outDir.empty()) {
-        std::cerr << "usage: ztx map MAP.txt... -o DIR\n";
-        return 2;
-    }
+namespace {
+
+struct MapOptions {
+    std::vector<std::string> maps;
+    std::string outDir;
+};
+
+int Map(const MapOptions& options) {
+    const fs::path outDir = options.outDir;
     NullPlatform platform;
     Game game(platform);
     int status = 0;
-    for (const fs::path& map : maps) {
+    for (const fs::path map : options.maps) {
         std::ifstream in(map);
         std::string problem = "cannot read";
         const auto rows = in ? ReadMap(in, problem) : std::vector<std::string>{};
@@ -47,6 +45,16 @@ int RunMap(int argc, char** argv) {
         }
     }
     return status;
+}
+
+}  // namespace
+
+void AddMap(CLI::App& ztx, int& status) {
+    auto options = std::make_shared<MapOptions>();
+    CLI::App* map = ztx.add_subcommand("map", "turn screens drawn as text into screen files");
+    map->add_option("MAP", options->maps, "text maps; X.txt becomes DIR/X.ztx")->required()->type_name("MAP.txt");
+    map->add_option("-o", options->outDir, "the folder for the screen files")->required()->type_name("DIR");
+    map->callback([options, &status] { status = Map(*options); });
 }
 
 }  // namespace ztx::tool

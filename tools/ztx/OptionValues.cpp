@@ -1,25 +1,34 @@
-// Reading option values.
+// Options shared by the subcommands that play screens.
 #include "OptionValues.h"
 
-#include <charconv>
+#include <string>
+#include <vector>
+
+#include "board/PlayerTexts.h"
 
 namespace ztx::tool {
 
-std::optional<std::uint32_t> CountOf(const std::string& text) {
-    std::uint32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
+void AddDifficultyOption(CLI::App& command, Difficulty& difficulty) {
+    std::vector<std::string> words;
+    for (const DifficultyName& name : kDifficultyNames) words.emplace_back(name.word);
+    command
+        .add_option_function<std::string>(
+            "--difficulty", [&difficulty](const std::string& word) { difficulty = *DifficultyOfWord(word); },
+            "the pace of the ball and the clock (default easy)")
+        ->check(CLI::IsMember(words))
+        ->type_name("easy|moderate|hard");
 }
 
-std::optional<solve::Pace> PaceOf(const std::string& text) {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const auto gap = CountOf(text.substr(0, comma));
-    const auto lead = CountOf(text.substr(comma + 1));
-    constexpr std::uint32_t kLongest = 60000;  // a minute: beyond any screen's play
-    if (!gap || !lead || *gap > kLongest || *lead > kLongest) return std::nullopt;
-    return solve::Pace{static_cast<int>(*gap), static_cast<int>(*lead)};
+void AddPaceOption(CLI::App& command, solve::Pace& pace) {
+    constexpr int kLongest = 60000;  // a minute: beyond any screen's play
+    command
+        .add_option_function<std::vector<int>>(
+            "--pace", [&pace](const std::vector<int>& values) { pace = {values[0], values[1]}; },
+            "a person's pace: GAP ms at least between presses, each LEAD ms at least ahead of the ball")
+        ->delimiter(',')
+        ->expected(2)
+        ->type_name("GAP,LEAD")
+        ->check(CLI::Range(0, kLongest));
 }
 
 }  // namespace ztx::tool

@@ -1,17 +1,15 @@
-// Option values shared by the subcommands that play screens.
+// Options shared by the subcommands that play screens.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <CLI/CLI.hpp>
 
 #include "solve/Planner.h"
 
 namespace ztx::tool {
 
-// A whole non-negative decimal number.
-std::optional<std::uint32_t> CountOf(const std::string& text);
-// GAP,LEAD in milliseconds.
-std::optional<solve::Pace> PaceOf(const std::string& text);
+// --difficulty easy|moderate|hard
+void AddDifficultyOption(CLI::App& command, Difficulty& difficulty);
+// --pace GAP,LEAD in milliseconds.
+void AddPaceOption(CLI::App& command, solve::Pace& pace);
 
 }  // namespace ztx::tool

@@ -1,8 +1,8 @@
 // `ztx render FILE -o OUT.png [--scale N] [--tiles SHEET.png]`: the board as
 // the game draws it, from the shipped tile sheet, scaled by nearest
 // neighbour.
-#include <charconv>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "BoardPicture.h"
@@ -19,33 +19,7 @@ struct RenderOptions {
     int scale = 1;
 };
 
-bool ParseScale(const std::string& value, int& scale) {
-    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);
-    return ec == std::errc() && ptr == value.data() + value.size() && scale >= 1 && scale <= 16;
-}
-
-bool ParseOptions(int argc, char** argv, RenderOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "-o" && hasValue) options.out = argv[++i];
-        else if (arg == "--tiles" && hasValue) options.tiles = argv[++i];
-        else if (arg == "--scale" && hasValue) {
-            if (!ParseScale(argv[++i], options.scale)) return false;
-        } else if (options.file.empty() && arg.rfind("-", 0) != 0) options.file = arg;
-        else return false;
-    }
-    return !options.file.empty() && !options.out.empty();
-}
-
-}  // namespace
-
-int RunRender(int argc, char** argv) {
-    RenderOptions options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::cerr << "usage: ztx render FILE -o OUT.png [--scale N] [--tiles SHEET.png]\n";
-        return 2;
-    }
+int Render(const RenderOptions& options) {
     const QImage sheet(QString::fromStdString(options.tiles));
     if (sheet.isNull()) {
         std::cerr << "ztx render: cannot read the tile sheet " << options.tiles << '\n';
@@ -63,6 +37,18 @@ int RunRender(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+void AddRender(CLI::App& ztx, int& status) {
+    auto options = std::make_shared<RenderOptions>();
+    CLI::App* render = ztx.add_subcommand("render", "draw a screen's board into a PNG picture");
+    render->add_option("FILE", options->file, "the screen file")->required();
+    render->add_option("-o", options->out, "the picture to write")->required()->type_name("OUT.png");
+    render->add_option("--scale", options->scale, "pixels per board pixel")->check(CLI::Range(1, 16));
+    render->add_option("--tiles", options->tiles, "a tile sheet in place of the shipped one")->type_name("SHEET.png");
+    render->callback([options, &status] { status = Render(*options); });
 }
 
 }  // namespace ztx::tool

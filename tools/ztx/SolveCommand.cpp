@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <optional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,52 +28,6 @@ struct SolveOptions {
     solve::Pace pace;
     bool plan = false;
 };
-
-int SolveUsage(const std::string& problem) {
-    std::cerr << "ztx solve: " << problem
-              << "\nusage: ztx solve FILE... [--seeds N | --seed N] [--difficulty easy|moderate|hard]"
-                 " [--pace GAP,LEAD] [--plan]\n";
-    return 2;
-}
-
-std::optional<SolveOptions> ParseOptions(int argc, char** argv, std::string& problem) {
-    SolveOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--plan") {
-            options.plan = true;
-            continue;
-        }
-        if (arg.rfind("--", 0) != 0) {
-            options.files.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= argc) {
-            problem = "missing value after " + arg;
-            return std::nullopt;
-        }
-        const std::string value = argv[++i];
-        const auto number = CountOf(value);
-        if (arg == "--seeds" && number && *number > 0) {
-            options.seeds = *number;
-        } else if (arg == "--seed" && number) {
-            options.firstSeed = *number;
-            options.seeds = 1;
-        } else if (arg == "--difficulty" && DifficultyOfWord(value)) {
-            options.difficulty = *DifficultyOfWord(value);
-        } else if (arg == "--pace" && PaceOf(value)) {
-            options.pace = *PaceOf(value);
-        } else {
-            problem = "bad option " + arg + " " + value;
-            return std::nullopt;
-        }
-    }
-    if (options.files.empty()) {
-        problem = "no screen file given";
-        return std::nullopt;
-    }
-    return options;
-}
 
 void PrintPlan(const std::string& file, const ScreenHome& where, std::uint32_t seed, const std::string& script) {
     std::cout << "# plan for " << file << ", seed " << seed << "; replay with\n";
@@ -129,13 +84,30 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
 
 }  // namespace
 
-int RunSolve(int argc, char** argv) {
-    std::string problem;
-    const auto options = ParseOptions(argc, argv, problem);
-    if (!options) return SolveUsage(problem);
-    bool all = true;
-    for (const std::string& file : options->files) all = SolveScreen(file, *options) && all;
-    return all ? 0 : 1;
+void AddSolve(CLI::App& ztx, int& status) {
+    auto options = std::make_shared<SolveOptions>();
+    CLI::App* solve =
+        ztx.add_subcommand("solve", "play screens automatically and report how often they are finished");
+    solve->add_option("FILE", options->files, "screen files")->required();
+    CLI::Option* seeds =
+        solve->add_option("--seeds", options->seeds, "games per screen, from seed 0")->check(CLI::Range(1u, std::numeric_limits<std::uint32_t>::max()));
+    solve
+        ->add_option_function<std::uint32_t>(
+            "--seed",
+            [options](std::uint32_t seed) {
+                options->firstSeed = seed;
+                options->seeds = 1;
+            },
+            "one game, with this seed")
+        ->excludes(seeds);
+    AddDifficultyOption(*solve, options->difficulty);
+    AddPaceOption(*solve, options->pace);
+    solve->add_flag("--plan", options->plan, "print each game as a ztx sim script that replays it");
+    solve->callback([options, &status] {
+        bool all = true;
+        for (const std::string& file : options->files) all = SolveScreen(file, *options) && all;
+        status = all ? 0 : 1;
+    });
 }
 
 }  // namespace ztx::tool

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct StatsOptions {
-    std::vector<std::string> files;
+    std::vector<std::string> levels;
     bool solve = false;
     std::uint32_t seeds = 20;
     solve::Pace pace;
@@ -38,13 +40,6 @@ struct StatsOptions {
 constexpr double kCloseLikeness = 0.4;
 // A game meets a kind often enough to learn it at this many meetings.
 constexpr int kMeetingsToLearn = 3;
-
-int StatsUsage(const std::string& problem) {
-    std::cerr << "ztx stats: " << problem
-              << "\nusage: ztx stats LEVELS... [--solve] [--seeds N] [--pace GAP,LEAD]"
-                 " [--difficulty easy|moderate|hard]\n";
-    return 2;
-}
 
 // A folder stands for the screen files in it, in name order.
 void AddScreens(const std::string& arg, std::vector<std::string>& files) {
@@ -57,41 +52,6 @@ void AddScreens(const std::string& arg, std::vector<std::string>& files) {
         if (entry.is_regular_file() && entry.path().extension() == ".ztx") found.push_back(entry.path().string());
     std::sort(found.begin(), found.end());
     files.insert(files.end(), found.begin(), found.end());
-}
-
-std::optional<StatsOptions> ParseOptions(int argc, char** argv, std::string& problem) {
-    StatsOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--solve") {
-            options.solve = true;
-            continue;
-        }
-        if (arg.rfind("--", 0) != 0) {
-            AddScreens(arg, options.files);
-            continue;
-        }
-        if (i + 1 >= argc) {
-            problem = "missing value after " + arg;
-            return std::nullopt;
-        }
-        const std::string value = argv[++i];
-        if (arg == "--seeds" && CountOf(value) && *CountOf(value) > 0) {
-            options.seeds = *CountOf(value);
-        } else if (arg == "--pace" && PaceOf(value)) {
-            options.pace = *PaceOf(value);
-        } else if (arg == "--difficulty" && DifficultyOfWord(value)) {
-            options.difficulty = *DifficultyOfWord(value);
-        } else {
-            problem = "bad option " + arg + " " + value;
-            return std::nullopt;
-        }
-    }
-    if (options.files.empty()) {
-        problem = "no screen given";
-        return std::nullopt;
-    }
-    return options;
 }
 
 struct Screen {
@@ -208,15 +168,12 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
     std::cout << (any ? "\n" : " no special cells\n");
 }
 
-}  // namespace
-
-int RunStats(int argc, char** argv) {
-    std::string problem;
-    const auto options = ParseOptions(argc, argv, problem);
-    if (!options) return StatsUsage(problem);
+int Stats(const StatsOptions& options) {
+    std::vector<std::string> files;
+    for (const std::string& level : options.levels) AddScreens(level, files);
     std::vector<Screen> screens;
     bool failed = false;
-    for (const std::string& file : options->files) {
+    for (const std::string& file : files) {
         auto screen = LoadScreen(file);
         if (screen) screens.push_back(std::move(*screen));
         else failed = true;
@@ -225,12 +182,27 @@ int RunStats(int argc, char** argv) {
     PrintSetFigures(screens);
     PrintPairs(screens);
     PrintFamilies(screens);
-    if (options->solve) {
-        std::cout << "play: " << options->seeds << " seeds, pace " << options->pace.gapMs << ','
-                  << options->pace.leadMs << '\n';
-        for (const Screen& s : screens) PrintPlay(s, *options);
+    if (options.solve) {
+        std::cout << "play: " << options.seeds << " seeds, pace " << options.pace.gapMs << ','
+                  << options.pace.leadMs << '\n';
+        for (const Screen& s : screens) PrintPlay(s, options);
     }
     return failed ? 1 : 0;
+}
+
+}  // namespace
+
+void AddStats(CLI::App& ztx, int& status) {
+    auto options = std::make_shared<StatsOptions>();
+    CLI::App* stats =
+        ztx.add_subcommand("stats", "measure a screen set: pills, kinds, symmetry, likeness and families");
+    stats->add_option("LEVELS", options->levels, "screen files, or folders standing for the screens in them")
+        ->required();
+    stats->add_flag("--solve", options->solve, "also play each screen automatically");
+    stats->add_option("--seeds", options->seeds, "games per screen with --solve")->check(CLI::Range(1u, std::numeric_limits<std::uint32_t>::max()));
+    AddPaceOption(*stats, options->pace);
+    AddDifficultyOption(*stats, options->difficulty);
+    stats->callback([options, &status] { status = Stats(*options); });
 }
 
 }  // namespace ztx::tool

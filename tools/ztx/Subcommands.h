@@ -1,14 +1,16 @@
-// The subcommands of `ztx`; each lives in its own file.
+// The subcommands of `ztx`; each lives in its own file and adds itself to the
+// tool's command line, setting the exit status when it is the one chosen.
 #pragma once
+
+#include <CLI/CLI.hpp>
 
 namespace ztx::tool {
 
-// argv[0] is the subcommand's name. Returns the exit status.
-int RunSim(int argc, char** argv);
-int RunCheck(int argc, char** argv);
-int RunMap(int argc, char** argv);
-int RunRender(int argc, char** argv);
-int RunSolve(int argc, char** argv);
-int RunStats(int argc, char** argv);
+void AddSim(CLI::App& ztx, int& status);
+void AddCheck(CLI::App& ztx, int& status);
+void AddMap(CLI::App& ztx, int& status);
+void AddRender(CLI::App& ztx, int& status);
+void AddSolve(CLI::App& ztx, int& status);
+void AddStats(CLI::App& ztx, int& status);
 
 }  // namespace ztx::tool
