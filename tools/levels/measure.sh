@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen table of the README, measured by the automatic player: per
 # screen the clean-finish rate (finished, no ball lost) at both paces and all
 # three difficulties, the median clock used and the mean placements (Easy,
