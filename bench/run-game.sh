@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the real game under Xvfb: CPU use and ball tick periods over spans
 # of play at Interval 40 and at Interval 10, peak memory, and the time from
 # process start to the first frame, beside a bare Qt window as the floor.

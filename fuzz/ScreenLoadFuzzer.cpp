@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes screen loading: any file content loads or fails with one of the
 // screen file messages, never crashes, and what loads saves and loads back
 // unchanged.
@@ -21,7 +22,8 @@ using namespace ztx;
 
 // The messages a load may fail with; fields are at most two characters.
 bool IsLoadMessage(const std::string& message) {
-    static const std::regex known(R"(List index out of bounds \(1?[0-9]\)|'[^]{0,2}' is not a valid integer value)");
+    static const std::regex known(
+        R"(List index out of bounds \(1?[0-9]\)|'[^]{0,2}' is not a valid integer value)");
     return std::regex_match(message, known);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the WAVE reader: any bytes read as mono PCM that fits its format, or fail with its
 // message, never crash and never read past the end.
 #include <cstdint>

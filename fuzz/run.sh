@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a fuzzer with clang and runs it for SECONDS (default 180).
 # Usage: fuzz/run.sh [SECONDS] [screen|wave]
 #   screen: screen file loading (seeded with the shipped screens)

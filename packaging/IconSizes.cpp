@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon at each hicolor size, scaled by nearest neighbour
 // so that its pixel art stays crisp. Usage: IconSizes ICON.png OUTDIR NAME SIZE...
 #include <QDir>

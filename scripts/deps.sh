@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a given purpose needs, only those missing.
 # Usage: scripts/deps.sh play|test|fuzz|bench
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need a private X server. Makes the scratch folder
 # $work, ends every process listed in $pids and removes $work on exit, and
 # start_xvfb [OPTIONS...] starts Xvfb on a display it picks itself and exports

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play engine's speed: ball ticks on a busy screen, and a whole screen
 // played from its start until the clock runs out.
 #include <benchmark/benchmark.h>
@@ -76,8 +77,8 @@ void BallTicks(benchmark::State& state) {
     for (auto _ : state) busy.game.OnBallTick();
     state.SetItemsProcessed(state.iterations());
     state.counters["allocations"] = static_cast<double>(allocations - before);
-    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["ticks/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BallTicks);
 

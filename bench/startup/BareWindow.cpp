@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up time and memory: a bare Qt window of the game's size.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took from the start of its process
 // to the first pixels drawn into one of its windows, as the X server saw them.
 // Usage: first_frame PROGRAM. Prints "pid N", then "first_frame_ms T", then

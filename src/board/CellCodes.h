@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell codes: what occupies a cell, and the tile that shows it.
 #pragma once
 

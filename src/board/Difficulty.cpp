@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast and how long a screen runs at each difficulty.
 #include "board/Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast and how long a screen runs: the player's choice on the title screen.
 #pragma once
 

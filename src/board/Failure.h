@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure that ends the handler that met it; its text is shown to the user.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file operations of a save, on the real file system.
 #include "board/FileLayer.h"
 
@@ -13,8 +14,7 @@ namespace ztx {
 int FileLayer::CreateTemporary(const std::string& folder, std::string& path) {
     // Mode 0666 lets the umask decide, as for any file the program creates.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = folder + "/.ztx-save-" + std::to_string(getpid()) + "-" +
-                           std::to_string(attempt);
+        std::string name = folder + "/.ztx-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
         int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             path = name;

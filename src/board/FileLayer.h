@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few file operations a save goes through, so that tests can make any of
 // them fail the way a full disk or a lost device would.
 #pragma once

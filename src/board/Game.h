@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game: its state record, the cell grid and every handler. The handlers
 // are spread over board/, play/ and editing/ by subsystem; everything outside
 // is reached through the Platform.

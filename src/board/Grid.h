@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden cell grid: 32 x 20 cells, each empty or holding a cell code.
 #pragma once
 
@@ -29,21 +30,18 @@ public:
     void Clear(int col, int row);
     void ClearAll() { cells_.fill(kEmptyMark); }
 
-    static bool Inside(int col, int row) {
-        return col >= 0 && col < kColumns && row >= 0 && row < kRows;
-    }
+    static bool Inside(int col, int row) { return col >= 0 && col < kColumns && row >= 0 && row < kRows; }
 
 private:
     static constexpr int kEmptyMark = INT_MIN;
 
-    int At(int col, int row) const {
-        return Inside(col, row) ? cells_[Index(col, row)] : kEmptyMark;
-    }
+    int At(int col, int row) const { return Inside(col, row) ? cells_[Index(col, row)] : kEmptyMark; }
     static int Index(int col, int row) { return row * kColumns + col; }
 
-    std::array<int, kColumns * kRows> cells_ = MakeEmpty();
-    static constexpr std::array<int, kColumns * kRows> MakeEmpty() {
-        std::array<int, kColumns * kRows> a{};
+    static constexpr int kCellCount = kColumns * kRows;
+    std::array<int, kCellCount> cells_ = MakeEmpty();
+    static constexpr std::array<int, kCellCount> MakeEmpty() {
+        std::array<int, kCellCount> a{};
         a.fill(kEmptyMark);
         return a;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform that does nothing, answers every box at once and draws chance
 // from a fast fixed generator: for benchmarks and fuzzing, where only the
 // game's own work matters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one door between the game's rules and the outside world: drawing,
 // labels, timers, panels, boxes, dialogs, sound and chance.
 #pragma once

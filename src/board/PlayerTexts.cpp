@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that are put together from parts.
 #include "board/PlayerTexts.h"
 

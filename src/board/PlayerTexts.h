@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the player reads, each written once: the outcome boxes, the
 // failures of screen files, the labels before play, and the names of the
 // start screens and difficulties that the window's menus and the tools share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving screen files, and the path of a screen of the sequence.
 #include "board/ScreenFile.h"
 

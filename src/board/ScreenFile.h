@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen files on disk: reading one whole, and replacing one safely.
 #pragma once
 
@@ -18,8 +19,7 @@ std::string ReadScreenFile(const std::string& path);
 // equals it ignoring case) with `text`. The text goes to a temporary file
 // beside it first, so a failed write leaves the old file as it was. Fails
 // with "Cannot create file %s" or "Stream write error".
-void WriteScreenFile(const std::string& path, std::string_view text,
-                     FileLayer& files = SystemFiles());
+void WriteScreenFile(const std::string& path, std::string_view text, FileLayer& files = SystemFiles());
 
 // Creates the folder and any missing parents, if it can.
 void MakeFolders(const std::string& path);

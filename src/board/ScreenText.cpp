@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting between the grid and the text of a screen file.
 #include "board/ScreenText.h"
 
@@ -64,8 +65,7 @@ int ParseIntegerField(std::string_view field) {
 void ReadScreenText(std::string_view text, Grid& grid) {
     std::vector<std::string_view> lines = SplitLines(text);
     for (int r = 0; r < Grid::kRows; ++r) {
-        if (r >= static_cast<int>(lines.size()))
-            throw Failure(MissingLine(r));
+        if (r >= static_cast<int>(lines.size())) throw Failure(MissingLine(r));
         std::string_view line = lines[r];
         for (int c = 0; c < Grid::kColumns; ++c) {
             size_t start = static_cast<size_t>(c) * kFieldWidth;

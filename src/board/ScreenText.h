@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text form of a screen: 20 lines of 32 two-character decimal fields.
 // Pure conversions, no files.
 #pragma once

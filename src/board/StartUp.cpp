@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up the game state when the main window is created.
 #include "board/Game.h"
 

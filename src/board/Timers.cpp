@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timer state: kept by the game, mirrored by the platform's real timers.
 #include "board/Game.h"
 

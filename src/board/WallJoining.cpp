@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wall joining: each wall cell shows the piece that outlines its open sides.
 #include "board/CellCodes.h"
 #include "board/Game.h"

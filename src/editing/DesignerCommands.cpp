@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen designer's menu: start, open, save and clear.
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item palette: its two faces and choosing the item to place.
 #include "board/CellCodes.h"
 #include "board/Game.h"
@@ -27,10 +28,8 @@ void Game::DrawPlayPalette() {
 }
 
 void Game::DrawPalette() {
-    if (DesignMode)
-        DrawDesignerPalette();
-    else
-        DrawPlayPalette();
+    if (DesignMode) DrawDesignerPalette();
+    else DrawPlayPalette();
 }
 
 void Game::PressPalette(int x, int y) {

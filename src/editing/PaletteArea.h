@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette strip's layout, and wiping it before a face is drawn anew.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting the chosen item on the board: the player's and the designer's rules.
 #include "board/CellCodes.h"
 #include "board/Game.h"

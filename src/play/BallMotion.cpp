@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ball's tick: 4 pixels a step, a cell every fourth step.
 #include "board/CellCodes.h"
 #include "board/Game.h"
@@ -23,8 +24,8 @@ void Game::OnBallTick() {
 
     BallX += step.dc * kStepPixels;
     BallY += step.dr * kStepPixels;
-    const bool completed = (IsHorizontal(Direction) && BallX == TargetX) ||
-                           (IsVertical(Direction) && BallY == TargetY);
+    const bool completed =
+        (IsHorizontal(Direction) && BallX == TargetX) || (IsVertical(Direction) && BallY == TargetY);
     if (!completed) return;
 
     const char previous = Direction;

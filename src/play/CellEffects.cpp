@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each cell does to the ball: on arrival, and when looked at ahead.
 #include "board/Game.h"
 #include "play/Directions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock, the spreading growth, and the one source of chance.
 #include "board/CellCodes.h"
 #include "board/Game.h"

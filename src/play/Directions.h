@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ball's four headings and the rules that turn and stop it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four play labels and their texts.
 #include <cmath>
 #include <string>
@@ -16,8 +17,6 @@ void Game::ShowLives() {
     platform_->SetLabel(LabelId::Lives, std::to_string(Lives) + "/" + std::string(1, ScreenLetter));
 }
 
-void Game::ShowTimer() {
-    platform_->SetLabel(LabelId::Timer, std::to_string(std::lround(TimeLeft)));
-}
+void Game::ShowTimer() { platform_->SetLabel(LabelId::Timer, std::to_string(std::lround(TimeLeft))); }
 
 }  // namespace ztx

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games, screens and test runs: starting, finishing, losing.
 #include "board/CellCodes.h"
 #include "board/Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: the picture revealed row by row, then the glints, and
 // the start-screen and difficulty choices.
 #include "board/Game.h"

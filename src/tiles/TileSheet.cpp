@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws single tiles out of the tile sheet.
 #include "tiles/TileSheet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile sheet: the board's tiles of 16 x 16 pixels, 4 to a row, with
 // binary transparency. Shared by the game's surfaces and the level tools'
 // pictures.

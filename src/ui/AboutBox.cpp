@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box.
 #include "ui/AboutBox.h"
 
@@ -19,15 +20,16 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     setFixedSize(351, 343);
     setFont(UiFont(11));
 
-    auto* ball = new PictureWidget(LoadPicture(QStringLiteral("aboutball.png")), PictureWidget::Fit::Unscaled, this);
+    auto* ball =
+        new PictureWidget(LoadPicture(QStringLiteral("aboutball.png")), PictureWidget::Fit::Unscaled, this);
     ball->setObjectName(QStringLiteral("ball"));
     ball->setGeometry(0, 0, 351, 343);
     new WindowDragger(ball);
     ShapeWindow(*this, AboutBoxShape());
 
     // Created bottom to top, each at its place and width.
-    AddLabel(QStringLiteral("Free software, GNU GPL 3 or later: see share/doc/zentrix/LICENSE."),
-             {52, 196}, 250, 2);
+    AddLabel(QStringLiteral("Free software, GNU GPL 3 or later: see share/doc/zentrix/LICENSE."), {52, 196},
+             250, 2);
     AddLabel(QStringLiteral("the A Zentrix developers"), {100, 232}, 150, 1);
     AddLabel(QStringLiteral("Version 1.0"), {108, 248}, 126, 1);
     AddLabel(QStringLiteral("With thanks to the makers of the original game, whose screens and "

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: a borderless ellipse around a grey ball, naming the game and
 // its credits, with an OK button. The same box serves every showing.
 #pragma once
@@ -19,7 +20,8 @@ protected:
 
 private:
     // A white label of so many lines at its place and width, wrapping its text.
-    void AddLabel(const QString& text, QPoint at, int width, int lines, int pixelHeight = 11, bool bold = false);
+    void AddLabel(const QString& text, QPoint at, int width, int lines, int pixelHeight = 11,
+                  bool bold = false);
 
     bool shownBefore_ = false;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object, with failures caught at the event boundary.
 #include "ui/Application.h"
 

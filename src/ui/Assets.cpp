@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures, tiles and sounds built into the program as resources.
 #include "ui/Assets.h"
 
@@ -26,6 +27,5 @@ QByteArray LoadAsset(const QString& name) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
-
 
 }  // namespace ztx::ui

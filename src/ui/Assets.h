@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures, tiles and sounds built into the program as resources.
 #pragma once
 
@@ -17,6 +18,5 @@ QByteArray LoadAsset(const QString& name);
 
 inline constexpr QRgb kPureGreen = 0xff00ff00;
 inline constexpr QRgb kBlack = 0xff000000;
-
 
 }  // namespace ztx::ui

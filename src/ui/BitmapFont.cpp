@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the strip picture and sets captions with it.
 #include "ui/BitmapFont.h"
 
@@ -79,7 +80,9 @@ void BitmapFont::Draw(QPainter& painter, QPoint at, QStringView caption, int sca
         // Unsmoothed, so each font pixel stays a sharp square at any scale.
         painter.drawImage(target, glyphs_, source);
         // The underline spans the letter, not the gap after it.
-        if (underlined) painter.fillRect(target.left(), target.bottom() + 1 - scale, (cell.width - 1) * scale, scale, ink_);
+        if (underlined)
+            painter.fillRect(target.left(), target.bottom() + 1 - scale, (cell.width - 1) * scale, scale,
+                             ink_);
     });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own bitmap font: captions and labels drawn from a strip
 // picture, so the title screen and play need no font system at all.
 #pragma once

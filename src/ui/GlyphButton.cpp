@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flat glyph button with a hover and a pressed frame.
 #include "ui/GlyphButton.h"
 

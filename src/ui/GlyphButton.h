@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flat button showing only its glyph over whatever lies beneath: a thin
 // raised frame while the mouse is over it, a sunken one while it is held.
 #pragma once

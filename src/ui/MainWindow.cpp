@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: layout, buttons, menus and the wiring of events to the game.
 #include "ui/MainWindow.h"
 
@@ -55,8 +56,8 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     BuildTimers();
     // Once its pictures are in place: on Wayland they are cut to the shape.
     ShapeWindow(*this, MainWindowShape());
-    platform_ = std::make_unique<QtPlatform>(PlatformParts{
-        *this, *playPanel_, *titlePanel_, timers_, sound_, [this] { ShowPlaySurfaces(); }});
+    platform_ = std::make_unique<QtPlatform>(
+        PlatformParts{*this, *playPanel_, *titlePanel_, timers_, sound_, [this] { ShowPlaySurfaces(); }});
     game_ = std::make_unique<Game>(*platform_);
     // Start-up tells the real timers the game's start state.
     Run([this] { game_->StartUp(); });
@@ -134,8 +135,10 @@ QPushButton* MainWindow::AddButton(const char* name, const QString& caption, con
 
 void MainWindow::BuildButtons() {
     QPushButton* play = AddButton("playButton", QStringLiteral("&Play Game"), QRect(20, 496, 73, 21));
-    QPushButton* start = AddButton("startScreenButton", QStringLiteral("Start Screen >"), QRect(96, 496, 81, 21));
-    QPushButton* level = AddButton("difficultyButton", QStringLiteral("&Difficulty Level >"), QRect(180, 496, 89, 21));
+    QPushButton* start =
+        AddButton("startScreenButton", QStringLiteral("Start Screen >"), QRect(96, 496, 81, 21));
+    QPushButton* level =
+        AddButton("difficultyButton", QStringLiteral("&Difficulty Level >"), QRect(180, 496, 89, 21));
     QPushButton* designer =
         AddButton("designerButton", QStringLiteral("&Screen Designer >"), QRect(272, 496, 101, 21));
     QPushButton* about = AddButton("aboutButton", QStringLiteral("&About"), QRect(376, 496, 73, 21));
@@ -166,12 +169,14 @@ void MainWindow::AddItem(QMenu* menu, const QString& caption, std::function<void
 void MainWindow::BuildMenus() {
     startScreenMenu_ = AddMenu("startScreenMenu");
     for (const char letter : kStartLetters) {
-        AddItem(startScreenMenu_, QString(QLatin1Char(letter)), [this, letter] { game_->ChooseStartScreen(letter); });
+        AddItem(startScreenMenu_, QString(QLatin1Char(letter)),
+                [this, letter] { game_->ChooseStartScreen(letter); });
     }
     difficultyMenu_ = AddMenu("difficultyMenu");
     for (const DifficultyName& name : kDifficultyNames) {
         const Difficulty difficulty = name.difficulty;
-        AddItem(difficultyMenu_, QString::fromLatin1(name.menuItem.data(), static_cast<qsizetype>(name.menuItem.size())),
+        AddItem(difficultyMenu_,
+                QString::fromLatin1(name.menuItem.data(), static_cast<qsizetype>(name.menuItem.size())),
                 [this, difficulty] { game_->ChooseDifficulty(difficulty); });
     }
     // Each of these two menus keeps one check mark, on its first item at start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the shaped wooden cabinet with the title and play panels,
 // its buttons and popup menus. It owns the game and hands every event to it.
 #pragma once

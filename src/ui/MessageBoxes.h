@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal boxes: plain messages with an OK button and the error box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer whose ticks come at least its interval apart.
 #include "ui/PaceTimer.h"
 
@@ -5,7 +6,8 @@
 
 namespace ztx::ui {
 
-PaceTimer::PaceTimer(std::function<void()> onTick, QObject* parent) : QObject(parent), onTick_(std::move(onTick)) {
+PaceTimer::PaceTimer(std::function<void()> onTick, QObject* parent)
+    : QObject(parent), onTick_(std::move(onTick)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &PaceTimer::Tick);

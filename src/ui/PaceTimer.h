@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer whose ticks come at least its interval apart: a late tick is not
 // made up, enabling it starts its measure afresh, and it can be held still
 // (a popup menu or a file dialog holds the ball) without losing its setting.

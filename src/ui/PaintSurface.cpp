@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paint area the game draws into, backed by an image of its own size.
 #include "ui/PaintSurface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paint area the game draws into: a backing image of its own size, of which
 // only the changed rectangles are shown again.
 #pragma once

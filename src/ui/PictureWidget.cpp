@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture on the window, unscaled or stretched, never smoothed.
 #include "ui/PictureWidget.h"
 
@@ -27,7 +28,8 @@ void PictureWidget::ClearOutside(const QRegion& area) {
     // A palette picture with a clear entry keeps its palette and takes that
     // entry; any other is given an alpha channel.
     const QList<QRgb> palette = picture_.colorTable();
-    const auto clear = std::find_if(palette.begin(), palette.end(), [](QRgb entry) { return qAlpha(entry) == 0; });
+    const auto clear =
+        std::find_if(palette.begin(), palette.end(), [](QRgb entry) { return qAlpha(entry) == 0; });
     uint clearPixel = 0;
     if (clear != palette.end()) {
         clearPixel = static_cast<uint>(clear - palette.begin());
@@ -57,7 +59,8 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) onClick();
 }

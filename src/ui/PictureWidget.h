@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture on the window: drawn unscaled from its top-left corner (clipped
 // by the widget's size) or stretched to it, never smoothed.
 #pragma once

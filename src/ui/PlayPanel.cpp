@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play panel: pictures, board, palette and status labels.
 #include "ui/PlayPanel.h"
 
@@ -38,7 +39,8 @@ void PlayPanel::Present() const {
 TextLabel* PlayPanel::MakeLabel(LabelId id, const QRect& geometry) {
     // White on the panel's black, in doubled pixels for a bold, large line.
     const std::string_view text = kLabelStartTexts[static_cast<int>(id)];
-    auto* label = new TextLabel(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), Qt::white, 2, this);
+    auto* label = new TextLabel(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                                Qt::white, 2, this);
     SetBackground(label, Qt::black);
     label->setGeometry(geometry);
     return label;

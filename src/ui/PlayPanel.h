@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play panel: header and frame pictures, the board, the palette and the
 // four status labels; used for playing and for the screen designer.
 #pragma once

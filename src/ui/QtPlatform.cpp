@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform interface carried out with the Qt widgets of the main window.
 #include "ui/QtPlatform.h"
 
@@ -41,9 +42,13 @@ void QtPlatform::DrawTile(Surface surface, int x, int y, int tile) {
     area.DrawTile(x, y, tile);
 }
 
-void QtPlatform::SetLabel(LabelId label, const std::string& text) { parts_.play.Label(label).setText(FromStd(text)); }
+void QtPlatform::SetLabel(LabelId label, const std::string& text) {
+    parts_.play.Label(label).setText(FromStd(text));
+}
 
-void QtPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) { Timer(timer).Switch(enabled, intervalMs); }
+void QtPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
+    Timer(timer).Switch(enabled, intervalMs);
+}
 
 void QtPlatform::ShowPanel(PanelId panel) {
     const bool playWasHidden = parts_.play.isHidden();
@@ -103,7 +108,8 @@ ScreenFolders QtPlatform::LocateScreens() {
     const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZTX_SHIPPED_LEVELS));
     if (!shipped.exists()) return Platform::LocateScreens();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return {QDir::cleanPath(shipped.absolutePath()).toStdString(), (data + QStringLiteral("/zentrix/Levels")).toStdString()};
+    return {QDir::cleanPath(shipped.absolutePath()).toStdString(),
+            (data + QStringLiteral("/zentrix/Levels")).toStdString()};
 }
 
 BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }

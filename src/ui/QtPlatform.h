@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform interface carried out with the Qt widgets of the main window.
 #pragma once
 

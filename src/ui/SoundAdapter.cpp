@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's two sound cues, from the resources to the default output.
 #include "ui/SoundAdapter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's two sound cues on the default audio output; silent until opened
 // and where no sound device can be opened.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button with its caption in the window's bitmap font.
 #include "ui/TextButton.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button whose caption is drawn in the window's bitmap font; the frame
 // and focus are the style's own.
 #pragma once

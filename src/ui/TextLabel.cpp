@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of text in the window's bitmap font.
 #include "ui/TextLabel.h"
 

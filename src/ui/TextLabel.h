@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of text in the window's bitmap font, on whatever lies beneath or on
 // a background of its own.
 #pragma once

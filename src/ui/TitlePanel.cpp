@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title panel: title picture and glints.
 #include "ui/TitlePanel.h"
 
@@ -18,8 +19,8 @@ constexpr QRect kGlintRect(284, 363, 122, 29);
 TitlePanel::TitlePanel(QWidget* parent) : QWidget(parent) {
     SetBackground(this, Qt::black);
     // Decoded when drawn, and let go while play hides the panel.
-    title_ = new PictureWidget([] { return LoadPicture(QStringLiteral("title.png")); }, PictureWidget::Fit::Unscaled,
-                               this);
+    title_ = new PictureWidget([] { return LoadPicture(QStringLiteral("title.png")); },
+                               PictureWidget::Fit::Unscaled, this);
     title_->setGeometry(QRect(kTitleAt, QSize(kTitleWidth, 0)));
     title_->onClick = [this] {
         if (onTitleClick) onTitleClick();

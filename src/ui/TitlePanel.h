@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title panel: the title picture revealed from the top, and the four
 // glint pictures that flip the tagline's word about.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared look of the menus and boxes: a plain sans-serif at exact pixel
 // heights; and the black of the panels. The window's own captions and labels
 // use its bitmap font instead.

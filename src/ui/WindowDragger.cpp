@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves a window by dragging one of its widgets.
 #include "ui/WindowDragger.h"
 
@@ -36,11 +37,8 @@ bool WindowDragger::eventFilter(QObject*, QEvent* event) {
             if (!dragging_) return false;
             window->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
             return true;
-        case QEvent::MouseButtonRelease:
-            dragging_ = false;
-            return true;
-        default:
-            return false;
+        case QEvent::MouseButtonRelease: dragging_ = false; return true;
+        default: return false;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves a window by dragging one of its widgets. The window system is asked
 // to do it first; where it declines, the window follows the cursor so that the
 // pressed point stays under it.

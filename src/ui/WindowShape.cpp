@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window outlines and placement.
 #include "ui/WindowShape.h"
 

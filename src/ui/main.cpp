@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Zentrix: starts the application and runs it until the main window closes.
 #include "ui/Application.h"
 #include "ui/MainWindow.h"

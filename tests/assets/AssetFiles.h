@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the committed assets for the checks.
 #pragma once
 
@@ -8,15 +9,13 @@
 
 namespace ztx::assets_test {
 
-inline QString AssetPath(const char *name) {
-    return QString(ZTX_ASSETS_DIR) + "/" + name;
-}
+inline QString AssetPath(const char* name) { return QString(ZTX_ASSETS_DIR) + "/" + name; }
 
-inline QImage Picture(const char *name) {
+inline QImage Picture(const char* name) {
     return QImage(AssetPath(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
-inline QByteArray FileBytes(const QString &path) {
+inline QByteArray FileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pictures line up with the window's shape and controls: no key
 // green inside the shape, glints over the tagline's word, captions over the
 // labels, the frame's edges around the board.
@@ -52,11 +53,10 @@ TEST(Background, BlackScreenInsideTheWood) {
         int x, y;
         bool black;
     };
-    const Probe probes[] = {{296, 240, true},  {18, 240, true},   {17, 240, false}, {574, 240, true},
-                            {575, 240, false}, {296, 22, true},   {296, 21, false}, {296, 463, true},
-                            {296, 464, false}, {10, 300, false},  {300, 520, false}};
-    for (const Probe &p : probes)
-        EXPECT_EQ(bg.pixel(p.x, p.y) == kBlack, p.black) << p.x << "," << p.y;
+    const Probe probes[] = {{296, 240, true},  {18, 240, true},  {17, 240, false}, {574, 240, true},
+                            {575, 240, false}, {296, 22, true},  {296, 21, false}, {296, 463, true},
+                            {296, 464, false}, {10, 300, false}, {300, 520, false}};
+    for (const Probe& p : probes) EXPECT_EQ(bg.pixel(p.x, p.y) == kBlack, p.black) << p.x << "," << p.y;
     // Wood, not paint: many different browns on the bottom rail.
     std::vector<QRgb> seen;
     for (int x = 40; x < 440; ++x) seen.push_back(bg.pixel(x, 530));
@@ -84,7 +84,7 @@ TEST(Glints, OthersAreTheUprightOneMirroredFlippedAndTurned) {
     EXPECT_EQ(Picture("glint2.png"), upright.mirrored(true, true));
 }
 
-QRect InkBounds(const QImage &img, QRect area) {
+QRect InkBounds(const QImage& img, QRect area) {
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -130,12 +130,11 @@ TEST(Frame, EdgesWhereTheBoardExpectsThem) {
         int x, y;
         bool lit;
     };
-    const Probe probes[] = {{15, 8, true},    {14, 8, false},   {15, 7, false},   {519, 322, true},
-                            {520, 322, false}, {519, 323, false}, {25, 100, true},  {26, 100, false},
+    const Probe probes[] = {{15, 8, true},     {14, 8, false},    {15, 7, false},    {519, 322, true},
+                            {520, 322, false}, {519, 323, false}, {25, 100, true},   {26, 100, false},
                             {200, 18, true},   {200, 19, false},  {507, 100, false}, {508, 100, true},
                             {200, 310, false}, {200, 311, true},  {268, 166, false}};
-    for (const Probe &p : probes)
-        EXPECT_EQ(frame.pixel(p.x, p.y) != kBlack, p.lit) << p.x << "," << p.y;
+    for (const Probe& p : probes) EXPECT_EQ(frame.pixel(p.x, p.y) != kBlack, p.lit) << p.x << "," << p.y;
     // Bevelled: the top-left slope is lighter than the bottom-right one.
     EXPECT_GT(qGreen(frame.pixel(16, 100)) + qRed(frame.pixel(16, 100)),
               qGreen(frame.pixel(518, 100)) + qRed(frame.pixel(518, 100)));

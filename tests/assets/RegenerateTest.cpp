@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed assets are exactly what the generator writes, file for file and
 // byte for byte, and every file the game loads is there at its size.
 #include <gtest/gtest.h>
@@ -21,10 +22,9 @@ TEST(Regenerate, GeneratorReproducesTheCommittedFiles) {
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
     const QStringList written = QDir(out.path()).entryList(QDir::Files, QDir::Name);
-    const QStringList committed = QDir(ZTX_ASSETS_DIR).entryList({"*.png", "*.wav"}, QDir::Files,
-                                                                 QDir::Name);
+    const QStringList committed = QDir(ZTX_ASSETS_DIR).entryList({"*.png", "*.wav"}, QDir::Files, QDir::Name);
     EXPECT_EQ(written, committed);
-    for (const QString &name : written)
+    for (const QString& name : written)
         EXPECT_TRUE(FileBytes(out.filePath(name)) == FileBytes(AssetPath(qPrintable(name))))
             << name.toStdString() << " differs: run the regenerate-assets target";
 }
@@ -43,25 +43,25 @@ TEST(Regenerate, UnwritableFolderFails) {
 
 TEST(Regenerate, PicturesHaveTheirSizes) {
     const struct {
-        const char *name;
+        const char* name;
         int width, height;
-    } cases[] = {{"tiles.png", 64, 160},     {"background.png", 606, 566}, {"title.png", 510, 382},
-                 {"glint1.png", 122, 29},    {"glint2.png", 122, 29},      {"glint3.png", 122, 29},
-                 {"glint4.png", 122, 29},    {"header.png", 432, 88},      {"frame.png", 536, 334},
-                 {"close.png", 13, 11},      {"minimize.png", 13, 11},     {"aboutball.png", 344, 342},
+    } cases[] = {{"tiles.png", 64, 160},  {"background.png", 606, 566}, {"title.png", 510, 382},
+                 {"glint1.png", 122, 29}, {"glint2.png", 122, 29},      {"glint3.png", 122, 29},
+                 {"glint4.png", 122, 29}, {"header.png", 432, 88},      {"frame.png", 536, 334},
+                 {"close.png", 13, 11},   {"minimize.png", 13, 11},     {"aboutball.png", 344, 342},
                  {"icon.png", 256, 256}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const QImage img(AssetPath(c.name));
         EXPECT_EQ(img.size(), QSize(c.width, c.height)) << c.name;
     }
 }
 
 // Chunk types of a PNG file in order; empty if it is not one.
-QStringList PngChunks(const QByteArray &png) {
+QStringList PngChunks(const QByteArray& png) {
     QStringList chunks;
     if (!png.startsWith("\x89PNG\r\n\x1a\n")) return chunks;
     for (qsizetype at = 8; at + 8 <= png.size();) {
-        const auto *p = reinterpret_cast<const unsigned char *>(png.constData() + at);
+        const auto* p = reinterpret_cast<const unsigned char*>(png.constData() + at);
         const qsizetype length = (qsizetype(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
         chunks << QString::fromLatin1(png.mid(at + 4, 4));
         at += 12 + length;
@@ -71,10 +71,10 @@ QStringList PngChunks(const QByteArray &png) {
 
 TEST(Regenerate, PngsCarryNoTimeOrText) {
     const QStringList allowed = {"IHDR", "PLTE", "tRNS", "pHYs", "IDAT", "IEND"};
-    for (const QString &name : QDir(ZTX_ASSETS_DIR).entryList({"*.png"}, QDir::Files)) {
+    for (const QString& name : QDir(ZTX_ASSETS_DIR).entryList({"*.png"}, QDir::Files)) {
         const QStringList chunks = PngChunks(FileBytes(AssetPath(qPrintable(name))));
         ASSERT_FALSE(chunks.isEmpty()) << name.toStdString();
-        for (const QString &chunk : chunks)
+        for (const QString& chunk : chunks)
             EXPECT_TRUE(allowed.contains(chunk)) << name.toStdString() << ": " << chunk.toStdString();
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two cues are plain PCM WAVE files of the stated formats and lengths, and
 // sound as described: a dry tick, and a ping that peaks early and falls in pitch.
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 namespace ztx::assets_test {
 namespace {
 
-std::uint32_t Le(const QByteArray &b, int at, int bytes) {
+std::uint32_t Le(const QByteArray& b, int at, int bytes) {
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
     return v;
@@ -25,7 +26,7 @@ struct Wave {
 };
 
 // Reads a WAVE file laid out as "RIFF", "WAVE", "fmt " (16 bytes), "data".
-Wave ReadWave(const char *name) {
+Wave ReadWave(const char* name) {
     const QByteArray b = FileBytes(AssetPath(name));
     Wave w;
     EXPECT_GE(b.size(), 44) << name;
@@ -49,10 +50,10 @@ Wave ReadWave(const char *name) {
 
 TEST(Sounds, Formats) {
     const struct {
-        const char *name;
+        const char* name;
         int bits, dataBytes;
     } cases[] = {{"Energy.wav", 8, 148}, {"Default.wav", 16, 13522}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const Wave w = ReadWave(c.name);
         EXPECT_EQ(w.format, 1) << c.name;
         EXPECT_EQ(w.channels, 1) << c.name;
@@ -87,7 +88,7 @@ TEST(Sounds, EnergyIsASteadyLevelWithSixDips) {
     EXPECT_NEAR((dipStarts.back() + dipLengths.back()) / 22.05, 4.0, 0.5) << "ms";
 }
 
-std::vector<double> Samples16(const Wave &w) {
+std::vector<double> Samples16(const Wave& w) {
     std::vector<double> s;
     for (int i = 0; i + 1 < w.data.size(); i += 2)
         s.push_back(static_cast<std::int16_t>(Le(w.data, i, 2)) / 32768.0);
@@ -95,7 +96,7 @@ std::vector<double> Samples16(const Wave &w) {
 }
 
 // Strength of one frequency over a stretch of samples (Goertzel).
-double Strength(const std::vector<double> &s, int from, int to, double hz) {
+double Strength(const std::vector<double>& s, int from, int to, double hz) {
     const double k = 2 * std::cos(2 * M_PI * hz / 22050);
     double a = 0, b = 0;
     for (int i = from; i < to; ++i) {
@@ -107,7 +108,7 @@ double Strength(const std::vector<double> &s, int from, int to, double hz) {
 }
 
 // The power-weighted mean frequency of a stretch: where its energy lies.
-double CentreHz(const std::vector<double> &s, int from, int to) {
+double CentreHz(const std::vector<double>& s, int from, int to) {
     double power = 0, moment = 0;
     for (double hz = 200; hz <= 8000; hz += 25) {
         const double v = Strength(s, from, to, hz);
@@ -117,7 +118,7 @@ double CentreHz(const std::vector<double> &s, int from, int to) {
     return moment / power;
 }
 
-double Rms(const std::vector<double> &s, int from, int to) {
+double Rms(const std::vector<double>& s, int from, int to) {
     double sum = 0;
     for (int i = from; i < to; ++i) sum += s[i] * s[i];
     return std::sqrt(sum / (to - from));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile sheet holds every tile as the board draws it: colours, shapes,
 // see-through pixels, and the tiles that are mirror images of others.
 #include <gtest/gtest.h>
@@ -19,16 +20,16 @@ QImage TileOf(int n) {
     return sheet.copy(n % 4 * 16, n / 4 * 16, 16, 16);
 }
 
-bool Clear(const QImage &t, int x, int y) { return qAlpha(t.pixel(x, y)) == 0; }
+bool Clear(const QImage& t, int x, int y) { return qAlpha(t.pixel(x, y)) == 0; }
 
-int ClearCount(const QImage &t) {
+int ClearCount(const QImage& t) {
     int n = 0;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) n += Clear(t, x, y);
     return n;
 }
 
-int CountOf(const QImage &t, QRgb c) {
+int CountOf(const QImage& t, QRgb c) {
     int n = 0;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) n += t.pixel(x, y) == c;
@@ -48,11 +49,10 @@ TEST(Tiles, EveryPixelIsFullyOpaqueOrFullyClear) {
 TEST(Tiles, SeeThroughPixelCounts) {
     const struct {
         int tile, clear;
-    } cases[] = {{0, 0},   {16, 0},  {17, 192}, {18, 192}, {19, 206}, {20, 0},  {21, 32},
-                 {22, 0},  {23, 0},  {24, 0},   {25, 0},   {26, 0},   {27, 0},  {28, 0},
-                 {29, 0},  {30, 0},  {31, 0},   {32, 0},   {33, 0},   {34, 0},  {35, 0},
-                 {36, 0},  {37, 228}, {38, 235}};
-    for (const auto &c : cases) EXPECT_EQ(ClearCount(TileOf(c.tile)), c.clear) << "tile " << c.tile;
+    } cases[] = {{0, 0},  {16, 0}, {17, 192}, {18, 192}, {19, 206}, {20, 0}, {21, 32},  {22, 0},
+                 {23, 0}, {24, 0}, {25, 0},   {26, 0},   {27, 0},   {28, 0}, {29, 0},   {30, 0},
+                 {31, 0}, {32, 0}, {33, 0},   {34, 0},   {35, 0},   {36, 0}, {37, 228}, {38, 235}};
+    for (const auto& c : cases) EXPECT_EQ(ClearCount(TileOf(c.tile)), c.clear) << "tile " << c.tile;
 }
 
 TEST(Tiles, SolidTilesHaveTheirColours) {
@@ -82,7 +82,7 @@ TEST(Tiles, WallPiecesLineTheirEdgesAndClearOnlyCornersWhereLinesMeet) {
     }
 }
 
-QImage Mirror(const QImage &t, bool horizontally, bool vertically) {
+QImage Mirror(const QImage& t, bool horizontally, bool vertically) {
     return t.mirrored(horizontally, vertically);
 }
 
@@ -121,8 +121,7 @@ TEST(Tiles, PatternTiles) {
     EXPECT_EQ(CountOf(trap, kCyan), 156);
     for (int j = 0; j < 5; ++j)
         for (int i = 0; i < 5; ++i)
-            for (int d = 0; d < 4; ++d)
-                EXPECT_EQ(trap.pixel(1 + 3 * i + d % 2, 1 + 3 * j + d / 2), kDarkRed);
+            for (int d = 0; d < 4; ++d) EXPECT_EQ(trap.pixel(1 + 3 * i + d % 2, 1 + 3 * j + d / 2), kDarkRed);
 
     EXPECT_EQ(CountOf(TileOf(29), kBlack), 64);
     EXPECT_EQ(CountOf(TileOf(29), kGreen), 192);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the board: a full redraw draws every cell with a tile over one
 // black fill; empty cells and codes without a tile draw nothing. Cells do not
 // overlap, so the order of their tiles is free; only the fill must come first.
@@ -19,15 +20,16 @@ TEST_F(BoardDrawing, EmptyGridIsOneBlackFill) {
 
 TEST_F(BoardDrawing, DrawsEveryCellWithATileOverTheFill) {
     game.Cells.Write(1, 0, ccWall);
-    game.Cells.Write(0, 5, 0);            // "0" is drawn as black tile 0
-    game.Cells.Write(0, 6, 39);           // palette codes have no tile
+    game.Cells.Write(0, 5, 0);   // "0" is drawn as black tile 0
+    game.Cells.Write(0, 6, 39);  // palette codes have no tile
     game.Cells.Write(0, 7, -1);
     game.Cells.Write(31, 19, ccEnergyPill);  // the margin is drawn off the board
     game.DrawBoard();
     ASSERT_FALSE(platform.log.empty());
     EXPECT_EQ(platform.log.front(), "fill board 0 0 480 480");
-    EXPECT_THAT(std::vector<std::string>(platform.log.begin() + 1, platform.log.end()),
-                ::testing::UnorderedElementsAre("tile board 0 80 0", "tile board 16 0 16", "tile board 496 304 21"));
+    EXPECT_THAT(
+        std::vector<std::string>(platform.log.begin() + 1, platform.log.end()),
+        ::testing::UnorderedElementsAre("tile board 0 80 0", "tile board 16 0 16", "tile board 496 304 21"));
 }
 
 TEST_F(BoardDrawing, DrawCellDrawsOnlyTiles) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid keeps the empty cell and the cell holding 0 apart, and every
 // read outside it is empty.
 #include <gtest/gtest.h>

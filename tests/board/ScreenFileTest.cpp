@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen files on disk: loading and its failures, saving that never destroys
 // the file it replaces, and names that differ from the one asked for only in
 // case.
@@ -140,7 +141,8 @@ TEST_F(ScreenFiles, ReadOnlyFileIsNotReplaced) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     folder.Write("A.ztx", oldScreen);
     chmod((folder / "A.ztx").c_str(), 0444);
-    EXPECT_EQ(FailureOf([&] { game.SaveScreen(folder / "A.ztx"); }), "Cannot create file " + (folder / "A.ztx"));
+    EXPECT_EQ(FailureOf([&] { game.SaveScreen(folder / "A.ztx"); }),
+              "Cannot create file " + (folder / "A.ztx"));
     EXPECT_EQ(folder.Read("A.ztx"), oldScreen);
 }
 
@@ -203,7 +205,8 @@ TEST_F(ScreenFiles, LoadFindsTheOneNameThatDiffersInCase) {
     EXPECT_EQ(game.Cells.Text(0, 0), "16");
 
     folder.Write("b.Ztx", Screen("16"));  // two candidates: neither is chosen
-    EXPECT_EQ(FailureOf([&] { game.LoadScreen(folder / "B.ztx"); }), "Cannot open file " + (folder / "B.ztx"));
+    EXPECT_EQ(FailureOf([&] { game.LoadScreen(folder / "B.ztx"); }),
+              "Cannot open file " + (folder / "B.ztx"));
 }
 
 TEST_F(ScreenFiles, SaveReplacesTheOneNameThatDiffersInCase) {

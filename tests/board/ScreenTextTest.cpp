@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen text: how lines are split, how fields convert, what a failed
 // load leaves behind, and what the saver writes.
 #include <gtest/gtest.h>
@@ -62,16 +63,30 @@ TEST(ParseIntegerField, Accepts) {
         const char* field;
         int value;
     } cases[] = {
-        {"07", 7}, {" 7", 7}, {"+7", 7}, {"-1", -1}, {"99", 99}, {"-9", -9}, {"00", 0},
-        {"0", 0},  {"5", 5},  {"$A", 10}, {"$a", 10}, {"xF", 15}, {"X1", 1}, {"  12", 12},
-        {"-$10", -16}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"07", 7},
+        {" 7", 7},
+        {"+7", 7},
+        {"-1", -1},
+        {"99", 99},
+        {"-9", -9},
+        {"00", 0},
+        {"0", 0},
+        {"5", 5},
+        {"$A", 10},
+        {"$a", 10},
+        {"xF", 15},
+        {"X1", 1},
+        {"  12", 12},
+        {"-$10", -16},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseIntegerField(c.field), c.value) << c.field;
 }
 
 TEST(ParseIntegerField, RejectsWithTheFieldInTheMessage) {
-    for (const char* field : {"", " ", "  ", "5 ", "-", "+", "$", "x", "$G", "1A", "0x", "a1",
-                              "+-1", "\t5", "2147483648", "-2147483649", "$-1"}) {
+    for (const char* field : {"", " ", "  ", "5 ", "-", "+", "$", "x", "$G", "1A", "0x", "a1", "+-1", "\t5",
+                              "2147483648", "-2147483649", "$-1"}) {
         try {
             ParseIntegerField(field);
             ADD_FAILURE() << "accepted '" << field << "'";
@@ -161,7 +176,7 @@ TEST(ScreenText, EmptyGridIsTwentyLinesOfZeros) {
 
 TEST(ScreenText, FieldsAndRoundTrip) {
     Grid grid;
-    grid.Write(0, 0, 0);    // "0" is written as "00" and comes back empty
+    grid.Write(0, 0, 0);  // "0" is written as "00" and comes back empty
     grid.Write(1, 0, 5);
     grid.Write(2, 0, -1);
     grid.Write(3, 0, 70);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the state record gets its start values and the timers' first
 // states reach the platform; the difficulty sets the pace.
 #include <gmock/gmock.h>
@@ -29,8 +30,8 @@ TEST(StartUp, StartValues) {
     // Nothing runs between these calls, so what reaches the platform counts,
     // not its order.
     EXPECT_THAT(platform.Lines("timer"),
-                ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160", "timer titlereveal on 100",
-                                                "timer glint off 1000"));
+                ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160",
+                                                "timer titlereveal on 100", "timer glint off 1000"));
     EXPECT_EQ(platform.Lines("tile palette").size(), 55u);  // the designer's face
     EXPECT_EQ(platform.Lines("seed").size(), 1u);
 }
@@ -40,7 +41,9 @@ TEST(Difficulty, IntervalAndTime) {
         Difficulty level;
         int interval;
         float time;
-    } cases[] = {{Difficulty::Easy, 40, 1500.0f}, {Difficulty::Moderate, 30, 1500.0f}, {Difficulty::Hard, 20, 1200.0f}};
+    } cases[] = {{Difficulty::Easy, 40, 1500.0f},
+                 {Difficulty::Moderate, 30, 1500.0f},
+                 {Difficulty::Hard, 20, 1200.0f}};
     testing::RecordingPlatform platform;
     Game game(platform);
     for (const auto& c : cases) {

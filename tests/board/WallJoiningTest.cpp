@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wall pieces follow their neighbours: painted walls, the field's edges,
 // margin walls from a file, and re-joining after a change.
 #include <gmock/gmock.h>
@@ -33,11 +34,10 @@ TEST(WallPieceFor, SumsOpenSides) {
     struct Case {
         int up, right, down, left, code;
     } cases[] = {
-        {0, 0, 0, 0, 16}, {0, 0, 0, 1, 1}, {0, 0, 1, 0, 2}, {0, 1, 0, 0, 4},
+        {0, 0, 0, 0, 16}, {0, 0, 0, 1, 1},  {0, 0, 1, 0, 2},  {0, 1, 0, 0, 4},
         {1, 0, 0, 0, 8},  {1, 1, 1, 1, 15}, {1, 0, 1, 1, 11}, {0, 1, 1, 0, 6},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Game::WallPieceFor(c.up, c.right, c.down, c.left), c.code);
+    for (const auto& c : cases) EXPECT_EQ(Game::WallPieceFor(c.up, c.right, c.down, c.left), c.code);
 }
 
 TEST_F(WallJoining, PaintedShapes) {
@@ -70,8 +70,8 @@ TEST_F(WallJoining, JoinStoresAndDrawsThePiece) {
 TEST_F(WallJoining, FieldEdgesAndMargin) {
     struct Case {
         const char* name;
-        Points walls;      // written straight into the grid, as a file would
-        int col, row;     // the cell joined
+        Points walls;  // written straight into the grid, as a file would
+        int col, row;  // the cell joined
         int code;
     } cases[] = {
         // Nothing outside the grid is read as a wall: (-1, r) and (c, -1) stay open.
@@ -99,11 +99,11 @@ TEST_F(WallJoining, ClearingTheCentreOfABlock) {
 }
 
 TEST_F(WallJoining, RejoinTouchesOnlyWallNeighbours) {
-    game.Cells.Write(4, 3, 16);   // above
-    game.Cells.Write(5, 4, 3);    // right, a piece that does not fit
+    game.Cells.Write(4, 3, 16);  // above
+    game.Cells.Write(5, 4, 3);   // right, a piece that does not fit
     game.Cells.Write(4, 5, ccMirrorBack);
     game.Cells.Write(3, 4, -1);
-    game.Cells.Write(6, 4, 16);   // two cells away: untouched
+    game.Cells.Write(6, 4, 16);  // two cells away: untouched
     game.Cells.Write(4, 4, ccMirrorFwd);
     game.RejoinNeighbours(4, 4);
     // The four neighbours of a cell are not neighbours of each other, so the

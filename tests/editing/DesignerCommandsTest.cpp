@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designer's menu: entering the designer, the file dialogs with the real
 // loader and saver, cancelling, and clearing that spares the outer margin.
 #include <gmock/gmock.h>
@@ -53,9 +54,9 @@ struct DesignerCommands : ::testing::Test, testing::GameFixture {
 TEST_F(DesignerCommands, StartDesignerStopsPlayAndEmptiesTheBoard) {
     PlayingWithTitleTimers();
     game.StartDesigner();
-    EXPECT_THAT(platform.Lines("timer"), ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160",
-                                                                          "timer glint off 1000",
-                                                                          "timer titlereveal off 100"));
+    EXPECT_THAT(platform.Lines("timer"),
+                ::testing::UnorderedElementsAre("timer ball off 40", "timer clock off 160",
+                                                "timer glint off 1000", "timer titlereveal off 100"));
     ExpectDesignerPaletteWithoutMarker();
     EXPECT_EQ(Cell(3, 3), "");
     EXPECT_EQ(platform.log.back(), "fill board 0 0 480 480");
@@ -92,7 +93,8 @@ TEST_F(DesignerCommands, CancelledOrFailedOpenLeavesTheGridUnderTheDesigner) {
     platform.Clear();
     platform.dialogAnswers.push_back(folder / "missing.ZTX");
     RunHandler(game, [&] { game.OpenScreenInDesigner(); });
-    EXPECT_EQ(platform.Lines("error"), std::vector<std::string>{"error Cannot open file " + (folder / "missing.ZTX")});
+    EXPECT_EQ(platform.Lines("error"),
+              std::vector<std::string>{"error Cannot open file " + (folder / "missing.ZTX")});
     EXPECT_TRUE(game.DesignMode);
     EXPECT_EQ(Cell(3, 3), "21");
 }
@@ -129,7 +131,8 @@ TEST_F(DesignerCommands, ClearSparesTheOuterMarginAndSaveWritesItAgain) {
     platform.dialogAnswers.push_back(folder / "out.ZTX");
     game.SaveDesignedScreen();
     std::string expected;
-    for (int r = 0; r < 19; ++r) expected += std::string(62, '0') + (r < 10 ? "0" : "") + std::to_string(r) + "\r\n";
+    for (int r = 0; r < 19; ++r)
+        expected += std::string(62, '0') + (r < 10 ? "0" : "") + std::to_string(r) + "\r\n";
     expected += MarkedScreen().substr(19 * 66);
     EXPECT_EQ(folder.Read("out.ZTX"), expected);
 }

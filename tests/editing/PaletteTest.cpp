@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing items in the palette: slot geometry in both faces, the marker drawn
 // only by a choice, and presses that choose nothing.
 #include <gmock/gmock.h>
@@ -27,9 +28,9 @@ TEST_F(Palette, ChoiceRedrawsTheFaceAndTheMarkerBesideTheSlot) {
         int chosen;
         int markerX, markerY;
     } cases[] = {
-        {false, 10, 5, 17, 16, 0},  {false, 40, 5, 18, 48, 0},    {false, 70, 12, 19, 80, 0},
-        {true, 5, 5, 16, 16, 0},    {true, 300, 20, 36, 304, 16},  // marker half past the edge
-        {true, 5, 34, 38, 16, 32},  {true, 40, 34, 39, 48, 32},   // row 2, ball and an empty slot
+        {false, 10, 5, 17, 16, 0},    {false, 40, 5, 18, 48, 0},    {false, 70, 12, 19, 80, 0},
+        {true, 5, 5, 16, 16, 0},      {true, 300, 20, 36, 304, 16},  // marker half past the edge
+        {true, 5, 34, 38, 16, 32},    {true, 40, 34, 39, 48, 32},    // row 2, ball and an empty slot
         {true, 316, 36, 47, 304, 32},
     };
     for (const auto& c : cases) {
@@ -64,14 +65,16 @@ TEST_F(Palette, DesignerFaceLaysOutEveryCodeInRowsOfEleven) {
     game.DrawDesignerPalette();
     const auto& log = platform.log;
     ASSERT_EQ(log.size(), 55u);
-    for (const auto& slot : {Tile(0, 0, 16), Tile(320, 0, 26), Tile(0, 16, 27), Tile(0, 32, 38), Tile(320, 64, 70)})
+    for (const auto& slot :
+         {Tile(0, 0, 16), Tile(320, 0, 26), Tile(0, 16, 27), Tile(0, 32, 38), Tile(320, 64, 70)})
         EXPECT_EQ(std::count(log.begin(), log.end(), slot), 1) << slot;
 }
 
 TEST_F(Palette, PaintFollowsTheModeAndNeverDrawsTheMarker) {
     game.SelectedItem = 18;
     game.DrawPalette();
-    EXPECT_THAT(platform.log, ::testing::UnorderedElementsAre(Tile(0, 0, 17), Tile(32, 0, 18), Tile(64, 0, 19)));
+    EXPECT_THAT(platform.log,
+                ::testing::UnorderedElementsAre(Tile(0, 0, 17), Tile(32, 0, 18), Tile(64, 0, 19)));
 
     platform.Clear();
     game.DesignMode = true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses and drags on the board: what the player may change, what the
 // designer paints, the right button, positions past the edges and the walls
 // re-joined around every change.
@@ -51,8 +52,8 @@ TEST_F(Placement, PlayPressChangesOnlyFreeCellsAndDeflectors) {
         Press(40, 50, c.button);
         EXPECT_EQ(Cell(2, 3), c.after);
         EXPECT_EQ(platform.Lines("tile board").size() + platform.Lines("fill board").size(), c.board.size());
-        for (const auto& line : c.board) EXPECT_NE(std::find(platform.log.begin(), platform.log.end(), line),
-                                                   platform.log.end()) << line;
+        for (const auto& line : c.board)
+            EXPECT_NE(std::find(platform.log.begin(), platform.log.end(), line), platform.log.end()) << line;
         // The choice is used up and the play palette drawn again without a marker.
         EXPECT_EQ(game.SelectedItem, kNone);
         EXPECT_EQ(platform.Lines("fill palette"), std::vector<std::string>{"fill palette 0 0 400 400"});
@@ -111,7 +112,8 @@ TEST_F(Placement, DesignItemsEraserAndTilelessCodes) {
         const auto& log = platform.log;
         EXPECT_THAT(log, ::testing::UnorderedElementsAreArray(drawn));
         if (code != 39) {
-            EXPECT_LT(std::find(log.begin(), log.end(), wipe), std::find(log.begin(), log.end(), drawn.back()));
+            EXPECT_LT(std::find(log.begin(), log.end(), wipe),
+                      std::find(log.begin(), log.end(), drawn.back()));
         }
     }
 }
@@ -121,7 +123,7 @@ TEST_F(Placement, PositionsPastTheEdges) {
         int x, y;
         int col, row;  // kNone where nothing may be painted
     } cases[] = {
-        {-15, -1, 0, 0},  {-1, 100, 0, 6},    {100, -15, 6, 0},      {479, 287, 29, 17},
+        {-15, -1, 0, 0},    {-1, 100, 0, 6},    {100, -15, 6, 0},   {479, 287, 29, 17},
         {-16, 0, kNone, 0}, {0, -16, 0, kNone}, {480, 0, kNone, 0}, {0, 288, 0, kNone},
     };
     game.DesignMode = true;
@@ -142,13 +144,14 @@ TEST_F(Placement, PositionsPastTheEdges) {
 TEST_F(Placement, MarginWallsAreNeighboursToo) {
     game.DesignMode = true;
     game.SelectedItem = ccWall;
-    game.Cells.Write(30, 5, 15);   // walls a screen file put in the margin
+    game.Cells.Write(30, 5, 15);  // walls a screen file put in the margin
     game.Cells.Write(4, 18, 15);
     game.Cells.Write(31, 5, ccEnergyPill);
     Press(29 * 16, 5 * 16);
     Press(4 * 16, 17 * 16);
     EXPECT_EQ(Cells({{29, 5}, {30, 5}, {4, 17}, {4, 18}}), (std::vector<std::string>{"11", "14", "13", "7"}));
-    EXPECT_NE(std::find(platform.log.begin(), platform.log.end(), "tile board 480 80 14"), platform.log.end());
+    EXPECT_NE(std::find(platform.log.begin(), platform.log.end(), "tile board 480 80 14"),
+              platform.log.end());
 
     game.SelectedItem = ccEraser;
     Press(29 * 16, 5 * 16);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ztx render`'s picture: each cell drawn from its tile's place in the
 // sheet, empty cells left black, and the whole scaled by nearest neighbour.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level tools on small screens: what `ztx check` warns about, and the
 // automatic player keeping to a person's pace and leaving plans that replay.
 #include <gtest/gtest.h>
@@ -156,7 +157,8 @@ void ExpectPaceKept(const TempFolder& home, const std::string& script, const sol
                     ++it;
                     continue;
                 }
-                EXPECT_GE(now() - it->second, pace.leadMs) << "the ball reached (" << col << ", " << row << ")";
+                EXPECT_GE(now() - it->second, pace.leadMs)
+                    << "the ball reached (" << col << ", " << row << ")";
                 it = pressed.erase(it);
             }
         }

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped screens: each made from its map by `ztx map`, and clean under
 # `ztx check` (no error, no warning).
 set -eu

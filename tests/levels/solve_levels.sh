@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every shipped screen finished by `ztx solve` with a few seeds, no ball lost;
 # further arguments (a pace, a difficulty) go to `ztx solve`.
 set -eu

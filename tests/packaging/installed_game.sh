@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and starts the installed game the way the
 # launcher entry does, from a folder holding no screens, with a fresh HOME, in
 # a private X server. The title picture is revealed; "&Play Game" shows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the simulator's text cannot show: what a tick draws, the order of
 // timers and boxes around every message of play, and the title screen.
 #include <gmock/gmock.h>
@@ -20,8 +21,8 @@ TEST(BallTick, WipesRestoresAndDrawsTheBallBeforeStepping) {
     s.game.Cells.Write(1, 0, ccEmpty);  // "0" is drawn as tile 0; empty is not drawn
     s.StartTestRun();
     s.game.OnBallTick();
-    EXPECT_EQ(s.platform.log, (std::vector<std::string>{"fill board 0 0 16 16", "tile board 16 0 0",
-                                                         "tile board 0 0 38"}));
+    EXPECT_EQ(s.platform.log,
+              (std::vector<std::string>{"fill board 0 0 16 16", "tile board 16 0 0", "tile board 0 0 38"}));
     for (int i = 0; i < 3; ++i) s.game.OnBallTick();
     EXPECT_EQ(s.platform.Lines("tile board 12 0 38").size(), 1u);
     EXPECT_EQ(s.game.BallCol, 1);
@@ -41,13 +42,21 @@ TEST(PlayMessages, OpenWithBothTimersOffAndResumeAfter) {
     };
     const Case cases[] = {
         {"trap", [](Game& g) { g.Cells.Write(1, 0, ccTrap); },
-         [](Game& g) { for (int i = 0; i < 4; ++i) g.OnBallTick(); },
+         [](Game& g) {
+             for (int i = 0; i < 4; ++i) g.OnBallTick();
+         },
          "message Your Ball was lost.", true},
-        {"last ball in a trap", [](Game& g) { g.Cells.Write(1, 0, ccTrap); g.Lives = 1; },
-         [](Game& g) { for (int i = 0; i < 4; ++i) g.OnBallTick(); },
+        {"last ball in a trap",
+         [](Game& g) {
+             g.Cells.Write(1, 0, ccTrap);
+             g.Lives = 1;
+         },
+         [](Game& g) {
+             for (int i = 0; i < 4; ++i) g.OnBallTick();
+         },
          "message You have lost all your balls!", false},
-        {"out of time", [](Game& g) { g.TimeLeft = 1; },
-         [](Game& g) { g.OnClockTick(); }, "message Out of time.", true},
+        {"out of time", [](Game& g) { g.TimeLeft = 1; }, [](Game& g) { g.OnClockTick(); },
+         "message Out of time.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,8 +82,8 @@ TEST(PlayMessages, ScreenCompleteStopsBothTimersBeforeItsBox) {
     s.StartTestRun();
     for (int i = 0; i < 4; ++i) RunHandler(s.game, [&] { s.game.OnBallTick(); });
     const auto& log = s.platform.log;
-    const auto box = std::find(log.begin(), log.end(),
-                               "message [Marvolo] All Energy Pills Collected\rScreen Complete");
+    const auto box =
+        std::find(log.begin(), log.end(), "message [Marvolo] All Energy Pills Collected\rScreen Complete");
     ASSERT_NE(box, log.end());
     EXPECT_NE(std::find(log.begin(), box, "timer clock off 160"), box);
     EXPECT_NE(std::find(log.begin(), box, "label lives 3/A"), box);
@@ -96,9 +105,9 @@ TEST(TitleScreen, RevealsThenGlintsInItsCycle) {
     // before it shows the next.
     s.platform.Clear();
     for (int i = 0; i < 6; ++i) s.game.OnGlintTick();
-    EXPECT_EQ(s.platform.log, (std::vector<std::string>{"glint 0", "glint 1", "glint 0", "glint 3",
-                                                         "glint 0", "glint 2", "glint 0", "glint 4",
-                                                         "glint 0", "glint 0", "glint 1"}));
+    EXPECT_EQ(s.platform.log,
+              (std::vector<std::string>{"glint 0", "glint 1", "glint 0", "glint 3", "glint 0", "glint 2",
+                                        "glint 0", "glint 4", "glint 0", "glint 0", "glint 1"}));
 }
 
 TEST(TitleScreen, ComesBackWholeAfterTheLastBall) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Levels folder the `ztx sim` scripts play in: every map drawn by
 # `ztx map` under its own name, copied under each letter LETTERS gives it
 # ("A=name;B=name..."), and the screen files kept as they are.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one `ztx sim` script in a fresh copy of the test screens and compares
 # what it prints, and its exit status, with the expected text. The home
 # folder shows as $HOME. A first line "# args: ..." gives extra options.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the engine: random screens (any two-digit code anywhere, margin
 // included) under random ticks, clicks and commands, checking after every
 // event the invariants that no sequence of play may break.

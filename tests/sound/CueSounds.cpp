@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equivalents of the two cues, made from their descriptions, for when the shipped files are not there.
 #include "CueSounds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two cues as WAVE files: the shipped ones when they are there, else equivalents made here.
 #pragma once
 

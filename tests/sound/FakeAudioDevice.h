@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An audio device that only records: which masters and voices were made, and which voices sound.
 #pragma once
 
@@ -17,8 +18,8 @@ struct FakeAudio {
     std::vector<PcmSound> masters;
     std::vector<Voice> voices;
     bool muted = false;
-    bool refuseSounds = false;          // as a device that cannot take the data
-    std::size_t voiceLimit = 1000;      // as a device out of sources
+    bool refuseSounds = false;      // as a device that cannot take the data
+    std::size_t voiceLimit = 1000;  // as a device out of sources
 
     void Finish(VoiceId v) { voices.at(v).playing = false; }
 };

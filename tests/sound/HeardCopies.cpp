@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Least-squares matching of the cues' own samples against what the sink got.
 #include "HeardCopies.h"
 

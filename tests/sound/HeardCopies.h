@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding copies of the cues in what a sink got, and how whole each arrived.
 #pragma once
 

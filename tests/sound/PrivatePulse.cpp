@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting, reading and stopping the private PulseAudio server of the end-to-end sound test.
 #include "PrivatePulse.h"
 
@@ -52,8 +53,8 @@ std::vector<std::string> ServerArguments(const fs::path& dir, const fs::path& pi
 std::vector<std::string> ServerEnvironment(const fs::path& dir) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH",
-                             "XDG_CONFIG_HOME"})
+    for (const char* name :
+         {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "XDG_CONFIG_HOME"})
         env.push_back(std::string(name) + "=" + dir.string());
     return env;
 }
@@ -156,7 +157,8 @@ void SinkCapture::Read() {
             std::lock_guard lock(mutex_);
             for (std::size_t i = 0; i < whole; ++i) {
                 std::uint32_t bits = 0;
-                for (std::size_t b = sizeof(float); b-- > 0;) bits = (bits << 8) | pending[i * sizeof(float) + b];
+                for (std::size_t b = sizeof(float); b-- > 0;)
+                    bits = (bits << 8) | pending[i * sizeof(float) + b];
                 samples_.push_back(std::bit_cast<float>(bits));
             }
         }

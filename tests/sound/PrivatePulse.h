@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private PulseAudio server whose only sink writes what it plays into a pipe, and a reader of that pipe.
 #pragma once
 

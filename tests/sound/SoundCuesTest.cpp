@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A play takes the cue's first idle voice or adds one sharing the cue's master, never cuts
 // another short, never fails for want of a device, and names are found ignoring case.
 #include <gtest/gtest.h>

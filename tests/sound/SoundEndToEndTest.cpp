@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Through OpenAL Soft into a private PulseAudio server, every cue reaches the sink whole, at its
 // full level from its first sample to its last; overlapping pings both sound to their end; the
 // cues are silent while the game is inactive; and without any output every play is
@@ -66,10 +67,12 @@ protected:
             std::printf("%-8s at %8.1f ms, %4zu samples, quarter levels %.3f %.3f %.3f %.3f\n", c.name,
                         Ms(c.start), c.sound->size(), c.quarterGains[0], c.quarterGains[1], c.quarterGains[2],
                         c.quarterGains[3]);
-            for (double g : c.quarterGains) EXPECT_NEAR(g, 1.0, 0.05) << c.name << " at " << Ms(c.start) << " ms";
+            for (double g : c.quarterGains)
+                EXPECT_NEAR(g, 1.0, 0.05) << c.name << " at " << Ms(c.start) << " ms";
         }
         double residual = ResidualShare(heard, copies);
-        std::printf("left unexplained: %.1e of the energy, in %zu samples captured\n", residual, heard.size());
+        std::printf("left unexplained: %.1e of the energy, in %zu samples captured\n", residual,
+                    heard.size());
         EXPECT_LT(residual, 0.01);
     }
 
@@ -91,7 +94,8 @@ TEST_F(SoundEndToEnd, EveryCueReachesTheSinkWhole) {
         std::this_thread::sleep_for(120ms);  // well inside the first ping's 307 ms
         cues_->Play("Default");
     }));
-    std::vector<Copy> copies{{"Energy", &tick_}, {"Default", &pinged_}, {"Default", &pinged_}, {"Default", &pinged_}};
+    std::vector<Copy> copies{
+        {"Energy", &tick_}, {"Default", &pinged_}, {"Default", &pinged_}, {"Default", &pinged_}};
     ExpectWhole(copies);
     std::size_t lag = copies[3].start - copies[2].start;
     std::printf("overlap: second ping began %.1f ms after the first\n", Ms(lag));

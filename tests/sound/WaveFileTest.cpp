@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAVE reader takes 8- and 16-bit mono PCM as stored, skips chunks it does not need,
 // and refuses anything else with a Failure instead of reading past the data.
 #include <gtest/gtest.h>
@@ -10,7 +11,11 @@ namespace ztx::sound::test {
 namespace {
 
 TEST(WaveFile, ReadsMonoPcmAsStored) {
-    struct Case { int bits; int rate; Bytes data; };
+    struct Case {
+        int bits;
+        int rate;
+        Bytes data;
+    };
     for (const Case& c : {Case{8, 22050, {128, 151, 128}}, Case{16, 11025, Mono16({0, -32768, 32767})},
                           Case{16, 44100, {}}}) {
         PcmSound sound = ReadWave(MonoWave(c.bits, c.rate, c.data));
@@ -22,8 +27,11 @@ TEST(WaveFile, ReadsMonoPcmAsStored) {
 
 TEST(WaveFile, SkipsOtherChunksAndTheirPadding) {
     Bytes data{1, 2, 3};
-    Bytes file = RiffWave({{"LIST", {'a', 'b', 'c'}}, {"fmt ", FmtBody(1, 1, 8000, 8)},
-                           {"fact", {9}}, {"data", data}, {"junk", {}}});
+    Bytes file = RiffWave({{"LIST", {'a', 'b', 'c'}},
+                           {"fmt ", FmtBody(1, 1, 8000, 8)},
+                           {"fact", {9}},
+                           {"data", data},
+                           {"junk", {}}});
     PcmSound sound = ReadWave(file);
     EXPECT_EQ(sound.sampleRate, 8000);
     EXPECT_EQ(sound.data, data);
@@ -40,7 +48,10 @@ TEST(WaveFile, RefusesWhatIsNotMonoPcm) {
     notWave[11] = 'X';
     Bytes shortFmt = FmtBody(1, 1, 22050, 16);
     shortFmt.resize(14);
-    struct Case { const char* what; Bytes file; };
+    struct Case {
+        const char* what;
+        Bytes file;
+    };
     const Case cases[] = {
         {"empty", {}},
         {"not RIFF", notRiff},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game the core's tests drive, and its helpers.
 #include "support/GameFixture.h"
 

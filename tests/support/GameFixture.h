@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game on the recording platform as start-up leaves it, with the log
 // cleared: what the core's tests drive. Mouse helpers speak in board pixels,
 // the cell readers in grid cells. For a GoogleTest fixture:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/RecordingPlatform.h"
 
 #include "board/PlayerTexts.h"
@@ -72,8 +73,7 @@ void RecordingPlatform::ShowOutcome(PlayOutcome outcome) {
 
 void RecordingPlatform::ShowError(const std::string& text) { log.push_back("error " + text); }
 
-std::optional<std::string> RecordingPlatform::Answer(const char* kind,
-                                                     const FileDialogRequest& request) {
+std::optional<std::string> RecordingPlatform::Answer(const char* kind, const FileDialogRequest& request) {
     log.push_back(std::string(kind) + " " + request.initialDir + "|" + request.filter + "|" +
                   request.defaultExt);
     if (dialogAnswers.empty()) return std::nullopt;

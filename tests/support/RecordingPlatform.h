@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform that records every call as a line of text, answers dialogs and
 // random draws from queues, and keeps a small model of what it was told.
 #pragma once

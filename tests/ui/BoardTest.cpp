@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board and the palette as the player sees them, the play's message
 // boxes, the error box and the designer's file dialogs, read from real widgets.
 #include <QBackingStore>
@@ -280,7 +281,8 @@ private Q_SLOTS:
                 poll->deleteLater();
                 poll->stop();
                 seen = {!window.timer(TimerId::Ball).Running(), window.timer(TimerId::Clock).Running(),
-                        QDir(dialog->directory()).canonicalPath(), dialog->defaultSuffix(), dialog->nameFilters()};
+                        QDir(dialog->directory()).canonicalPath(), dialog->defaultSuffix(),
+                        dialog->nameFilters()};
                 if (!save) return dialog->reject();
                 dialog->selectFile(QStringLiteral("B"));
                 QMetaObject::invokeMethod(dialog, "accept");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a device pixel ratio of 2 every picture and tile is doubled pixel for
 // pixel, never smoothed. Run with QT_SCALE_FACTOR=2.
 #include "UiTestSupport.h"
@@ -47,11 +48,13 @@ private Q_SLOTS:
         for (const int tile : {21, 30, 38}) game.DrawCell(tile - 20, 2, tile);
         const QImage board = window.playPanel().Board().grab().toImage();
         QCOMPARE(board.size(), QSize(960, 576));
-        for (const int tile : {21, 30, 38}) QVERIFY(ShowsDoubled(board, TilePixels(tile), QPoint((tile - 20) * 16, 32)));
+        for (const int tile : {21, 30, 38})
+            QVERIFY(ShowsDoubled(board, TilePixels(tile), QPoint((tile - 20) * 16, 32)));
 
         for (int i = 0; i < 38; ++i) game.OnTitleRevealTick();
         const QImage title = window.titlePanel().grab().toImage();
-        QVERIFY(ShowsDoubled(title, LoadPicture(QStringLiteral("title.png")).copy(0, 0, 510, 380), QPoint(16, 4)));
+        QVERIFY(ShowsDoubled(title, LoadPicture(QStringLiteral("title.png")).copy(0, 0, 510, 380),
+                             QPoint(16, 4)));
     }
 
     // The bitmap text stays two colours, each of its pixels a sharp block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's bitmap font: access keys, doubling, unknown characters, and
 // the labels and buttons that draw with it.
 #include <QPainter>
@@ -63,8 +64,8 @@ private Q_SLOTS:
         }
         QCOMPARE(marked.copy(0, 0, plain.width(), last), plain.copy(0, 0, plain.width(), last));
         QCOMPARE(font.TextWidth(QStringLiteral("a&&b")), font.TextWidth(QStringLiteral("a")) +
-                                                              font.TextWidth(QStringLiteral("&&")) +
-                                                              font.TextWidth(QStringLiteral("b")));
+                                                             font.TextWidth(QStringLiteral("&&")) +
+                                                             font.TextWidth(QStringLiteral("b")));
         QCOMPARE(Drawn(font, QStringLiteral("ab&")), Drawn(font, QStringLiteral("ab")));
     }
 
@@ -97,7 +98,8 @@ private Q_SLOTS:
         StartFolder folder;
         MainWindow window;
         window.show();
-        for (const char* name : {"playButton", "startScreenButton", "difficultyButton", "designerButton", "aboutButton"}) {
+        for (const char* name :
+             {"playButton", "startScreenButton", "difficultyButton", "designerButton", "aboutButton"}) {
             auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
             const QImage shown = button->grab().toImage();
             const BitmapFont font(button->palette().color(QPalette::ButtonText));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the front end's tests.
 #include "UiTestSupport.h"
 
@@ -40,7 +41,8 @@ std::vector<ClosedBox> CloseBoxesDuring(const std::function<void()>& action) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
-        closed.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical, !ok->icon().isNull()});
+        closed.push_back(
+            {box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical, !ok->icon().isNull()});
         ok->click();
     });
     closer.start(10);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the front end's tests: a start folder with screens, closing
 // modal boxes from a timer, and reading pixels back.
 #pragma once
@@ -55,9 +56,9 @@ QImage TilePixels(int tile);
 }  // namespace ztx::ui::testing
 
 // A test main that uses the program's own application object.
-#define ZTX_UI_TEST_MAIN(TestClass)                   \
-    int main(int argc, char** argv) {                 \
-        ztx::ui::Application app(argc, argv);         \
-        TestClass test;                               \
-        return QTest::qExec(&test, argc, argv);       \
+#define ZTX_UI_TEST_MAIN(TestClass)             \
+    int main(int argc, char** argv) {           \
+        ztx::ui::Application app(argc, argv);   \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the About box as built: shapes, layout, focus, the
 // title screen's reveal and glints, the popup menus and dragging.
 #include <QAbstractButton>
@@ -93,13 +94,17 @@ private Q_SLOTS:
         QVERIFY(wood->geometry().contains(window.rect()));
 
         const QImage cabinet = LoadPicture(QStringLiteral("background.png"), kPureGreen);
-        for (QWidget* panel : {static_cast<QWidget*>(&window.playPanel()), static_cast<QWidget*>(&window.titlePanel())}) {
+        for (QWidget* panel :
+             {static_cast<QWidget*>(&window.playPanel()), static_cast<QWidget*>(&window.titlePanel())}) {
             const QRect under = panel->geometry().translated(-wood->pos());
             QVERIFY2(cabinet.rect().contains(under), qPrintable(panel->objectName()));
             for (int y = under.top(); y <= under.bottom(); ++y) {
                 for (int x = under.left(); x <= under.right(); ++x) {
                     if ((cabinet.pixel(x, y) | 0xff000000) != 0xff000000) {
-                        QFAIL(qPrintable(QStringLiteral("%1 covers wood at %2,%3").arg(panel->objectName()).arg(x).arg(y)));
+                        QFAIL(qPrintable(QStringLiteral("%1 covers wood at %2,%3")
+                                             .arg(panel->objectName())
+                                             .arg(x)
+                                             .arg(y)));
                     }
                 }
             }
@@ -109,7 +114,8 @@ private Q_SLOTS:
         auto* close = window.findChild<QWidget*>(QStringLiteral("closeButton"));
         auto* minimize = window.findChild<QWidget*>(QStringLiteral("minimizeButton"));
         auto* title = window.findChild<TextLabel*>(QStringLiteral("signature"));
-        const char* order[] = {"playButton", "startScreenButton", "difficultyButton", "designerButton", "aboutButton"};
+        const char* order[] = {"playButton", "startScreenButton", "difficultyButton", "designerButton",
+                               "aboutButton"};
         std::vector<QWidget*> buttons;
         for (const char* name : order) buttons.push_back(Button(window, name));
         const QRect panels = window.playPanel().geometry() | window.titlePanel().geometry();
@@ -150,7 +156,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QPushButton* play = Button(window, "playButton");
         QCOMPARE(QApplication::focusWidget(), play);
-        const char* order[] = {"startScreenButton", "difficultyButton", "designerButton", "aboutButton", "playButton"};
+        const char* order[] = {"startScreenButton", "difficultyButton", "designerButton", "aboutButton",
+                               "playButton"};
         QWidget* at = play;
         for (const char* next : order) {
             at = at->nextInFocusChain();
@@ -203,7 +210,8 @@ private Q_SLOTS:
         for (const int glint : {1, 3, 2, 4, 0, 1}) {
             game.OnGlintTick();
             const QImage shown = Grab(window.titlePanel());
-            for (int g = 1; g <= 4; ++g) QCOMPARE(window.titlePanel().Glint(g)->isVisibleTo(&window), g == glint);
+            for (int g = 1; g <= 4; ++g)
+                QCOMPARE(window.titlePanel().Glint(g)->isVisibleTo(&window), g == glint);
             if (glint == 0) continue;
             const QImage picture = LoadPicture(QStringLiteral("glint%1.png").arg(glint));
             QVERIFY(ShowsPicture(shown, picture, QPoint(284, 363), 29));
@@ -246,9 +254,10 @@ private Q_SLOTS:
 
         auto* designer = window.findChild<QMenu*>(QStringLiteral("designerMenu"));
         QStringList items;
-        for (QAction* item : designer->actions()) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        QCOMPARE(items, (QStringList{"&Start Designer", "-", "&Open Level", "&Save Level", "-", "&Start Current Level",
-                                     "&Stop Current Level", "-", "&Clear Screen"}));
+        for (QAction* item : designer->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(items, (QStringList{"&Start Designer", "-", "&Open Level", "&Save Level", "-",
+                                     "&Start Current Level", "&Stop Current Level", "-", "&Clear Screen"}));
         auto* levels = window.findChild<QMenu*>(QStringLiteral("difficultyMenu"));
         QCOMPARE(levels->actions().at(0)->text(), QStringLiteral("&Easy"));
         QVERIFY(levels->actions().at(0)->isChecked());
@@ -344,9 +353,9 @@ private Q_SLOTS:
         QCOMPARE(labels.size(), 7);
         for (const QLabel* label : labels) {
             const int lineSpacing = label->fontMetrics().lineSpacing();
-            const bool fits = label->wordWrap()
-                                  ? label->heightForWidth(label->width()) / lineSpacing <= label->height() / lineSpacing
-                                  : label->sizeHint().width() <= label->width();
+            const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) / lineSpacing <=
+                                                      label->height() / lineSpacing
+                                                : label->sizeHint().width() <= label->width();
             QVERIFY2(fits, qPrintable(label->text()));
         }
     }
@@ -397,7 +406,8 @@ private Q_SLOTS:
     void theUsersSharedMemoryChoiceStands() {
         const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
         const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
-        for (const auto& [set, expected] : {std::pair{QByteArray(), QByteArray("1")}, {QByteArray("0"), QByteArray("0")}}) {
+        for (const auto& [set, expected] :
+             {std::pair{QByteArray(), QByteArray("1")}, {QByteArray("0"), QByteArray("0")}}) {
             if (set.isNull()) {
                 qunsetenv("QT_XCB_NO_MITSHM");
             } else {
@@ -416,10 +426,14 @@ private Q_SLOTS:
     void theTitleIsTheProgramName_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/games/Zentrix" << "Zentrix";
-        QTest::newRow("capitals lowered after the first") << "/opt/ZENTRIX.EXE" << "Zentrix";
-        QTest::newRow("first letter kept small") << "build/zenTRIX" << "zentrix";
-        QTest::newRow("only the last extension goes") << "/x/Game.v2.bin" << "Game.v2";
+        QTest::newRow("plain") << "/usr/games/Zentrix"
+                               << "Zentrix";
+        QTest::newRow("capitals lowered after the first") << "/opt/ZENTRIX.EXE"
+                                                          << "Zentrix";
+        QTest::newRow("first letter kept small") << "build/zenTRIX"
+                                                 << "zentrix";
+        QTest::newRow("only the last extension goes") << "/x/Game.v2.bin"
+                                                      << "Game.v2";
     }
     void theTitleIsTheProgramName() {
         QFETCH(QString, path);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server: the window's shape lets the screen
 # behind show outside the rounded rectangle, "&Play Game" starts a ball that
 # moves, a drag on the wood moves the window, and the shipped screen A plays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's picture: a grey sphere lit from the upper right, on black.
 #include "Assets.h"
 #include "Raster.h"

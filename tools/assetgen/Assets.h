@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The makers of every picture and sound the game ships.
 #pragma once
 
@@ -11,7 +12,7 @@
 namespace ztx::assetgen {
 
 // The game's name as the title and the header set it: four lines of two letters.
-constexpr std::array<const char *, 4> kNameLines = {"AZ", "EN", "TR", "IX"};
+constexpr std::array<const char*, 4> kNameLines = {"AZ", "EN", "TR", "IX"};
 
 QImage MakeTileSheet();
 QImage BoardTile(int n);  // one 16 x 16 tile, see-through pixels with alpha 0
@@ -19,7 +20,7 @@ QImage BoardTile(int n);  // one 16 x 16 tile, see-through pixels with alpha 0
 QImage MakeBackground();
 QImage MakeTitle();
 // Glint n (1 to 4) of the tagline's word, cut from the title picture.
-QImage MakeGlint(const QImage &title, int n);
+QImage MakeGlint(const QImage& title, int n);
 QImage MakeHeader();
 QImage MakeFrame();
 QImage MakeCloseGlyph();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's background: a walnut cabinet with mitred boards around a black screen.
 #include "Assets.h"
 #include "Raster.h"
@@ -52,10 +53,10 @@ QRgb Wood(double along, double across, int seed) {
 
 QRgb BoardWood(Board board, double x, double y) {
     switch (board) {
-    case kTop: return Wood(x, y, 3);
-    case kBottom: return Wood(x + 900, y, 5);
-    case kLeft: return Wood(y, x + 40, 7);
-    case kRight: return Wood(y + 300, x, 9);
+        case kTop: return Wood(x, y, 3);
+        case kBottom: return Wood(x + 900, y, 5);
+        case kLeft: return Wood(y, x + 40, 7);
+        case kRight: return Wood(y + 300, x, 9);
     }
     return 0;
 }
@@ -64,7 +65,7 @@ QRgb BoardWood(Board board, double x, double y) {
 double Lit(double nx, double ny) { return (-nx - ny) * std::sqrt(0.5); }
 
 // Direction of steepest rise of a distance field at (x, y).
-void Gradient(double (*field)(double, double), double x, double y, double &gx, double &gy) {
+void Gradient(double (*field)(double, double), double x, double y, double& gx, double& gy) {
     gx = field(x + 0.5, y) - field(x - 0.5, y);
     gy = field(x, y + 0.5) - field(x, y - 0.5);
     const double len = std::hypot(gx, gy);
@@ -80,8 +81,7 @@ double ShapeDistance(double x, double y) {
 }
 
 double ScreenDistance(double x, double y) {
-    return RoundedRectDistance(x, y, kScreenLeft, kScreenTop, kScreenRight, kScreenBottom,
-                               kScreenRadius);
+    return RoundedRectDistance(x, y, kScreenLeft, kScreenTop, kScreenRight, kScreenBottom, kScreenRadius);
 }
 
 // Rounded outer edge of the cabinet and the chamfer down into the screen.
@@ -104,8 +104,8 @@ QRgb Shaded(QRgb wood, double x, double y) {
 
 // Four thin racing stripes inlaid at the lower right.
 QRgb Stripe(int x, int y) {
-    static const std::array<QRgb, 4> colours = {qRgb(214, 38, 30), qRgb(238, 196, 36),
-                                                qRgb(44, 184, 72), qRgb(36, 92, 214)};
+    static const std::array<QRgb, 4> colours = {qRgb(214, 38, 30), qRgb(238, 196, 36), qRgb(44, 184, 72),
+                                                qRgb(36, 92, 214)};
     if (y < 476 || y > 541) return 0;
     const int d = x + y - 1010;
     if (d < 0 || d >= 32 || d % 8 >= 5) return 0;

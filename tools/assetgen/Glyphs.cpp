@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The close and minimize glyphs of the window's two flat buttons, white on black.
 #include "Assets.h"
 #include "Raster.h"
@@ -7,10 +8,10 @@
 namespace ztx::assetgen {
 namespace {
 
-QImage Glyph(std::initializer_list<const char *> rows) {
+QImage Glyph(std::initializer_list<const char*> rows) {
     QImage img = Canvas(13, 11, qRgb(0, 0, 0));
     int y = 0;
-    for (const char *row : rows) {
+    for (const char* row : rows) {
         for (int x = 0; x < 13 && row[x]; ++x)
             if (row[x] == 'X') img.setPixel(x, y, qRgb(255, 255, 255));
         ++y;

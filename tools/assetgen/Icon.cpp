@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: the fixed deflector tile with the ball glancing off it.
 #include "Assets.h"
 #include "Raster.h"
@@ -15,8 +16,8 @@ QImage MakeIcon() {
     for (int y = 0; y < 16 * kPixel; ++y)
         for (int x = 0; x < 16 * kPixel; ++x) {
             // Round the tile's corners a little for a friendlier outline.
-            const double corner = RoundedRectDistance(x + 0.5, y + 0.5, 0, 0, 16 * kPixel,
-                                                      16 * kPixel, 2.5 * kPixel);
+            const double corner =
+                RoundedRectDistance(x + 0.5, y + 0.5, 0, 0, 16 * kPixel, 16 * kPixel, 2.5 * kPixel);
             if (corner > 0) continue;
             img.setPixel(kTileLeft + x, kTileLeft + y, tile.pixel(x / kPixel, y / kPixel));
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph tables of the three pixel fonts and the code that sets text with them.
 #include "PixelFont.h"
 
@@ -5,7 +6,7 @@
 
 namespace ztx::assetgen {
 
-const PixelFont &TitleFont() {
+const PixelFont& TitleFont() {
     // clang-format off
     static const PixelFont font{8, 2, 4, {
         {'A', {"..XXXX..", ".XXXXXX.", "XXX..XXX", "XX....XX", "XXXXXXXX", "XXXXXXXX", "XX....XX", "XX....XX"}},
@@ -21,7 +22,7 @@ const PixelFont &TitleFont() {
     return font;
 }
 
-const PixelFont &TaglineFont() {
+const PixelFont& TaglineFont() {
     // clang-format off
     static const PixelFont font{6, 2, 7, {
         {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X"}},
@@ -42,7 +43,7 @@ const PixelFont &TaglineFont() {
     return font;
 }
 
-const PixelFont &CaptionFont() {
+const PixelFont& CaptionFont() {
     // clang-format off
     static const PixelFont font{9, 1, 3, {
         {'E', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX", ".....", "....."}},
@@ -67,7 +68,7 @@ const PixelFont &CaptionFont() {
 
 namespace {
 
-const std::vector<std::string> &GlyphOf(const PixelFont &font, char c) {
+const std::vector<std::string>& GlyphOf(const PixelFont& font, char c) {
     auto it = font.glyphs.find(c);
     if (it == font.glyphs.end()) throw std::invalid_argument(std::string("no glyph for ") + c);
     return it->second;
@@ -75,14 +76,14 @@ const std::vector<std::string> &GlyphOf(const PixelFont &font, char c) {
 
 // Calls visit(column offset, glyph) for each letter, in font pixels; returns the width.
 template <typename Visit>
-int Layout(const PixelFont &font, std::string_view text, Visit visit) {
+int Layout(const PixelFont& font, std::string_view text, Visit visit) {
     int x = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == ' ') {
             x += font.space;
             continue;
         }
-        const auto &glyph = GlyphOf(font, text[i]);
+        const auto& glyph = GlyphOf(font, text[i]);
         visit(x, glyph);
         x += static_cast<int>(glyph.front().size());
         if (i + 1 < text.size() && text[i + 1] != ' ') x += font.spacing;
@@ -92,16 +93,16 @@ int Layout(const PixelFont &font, std::string_view text, Visit visit) {
 
 }  // namespace
 
-int TextWidth(const PixelFont &font, std::string_view text, int scale) {
-    return Layout(font, text, [](int, const auto &) {}) * scale;
+int TextWidth(const PixelFont& font, std::string_view text, int scale) {
+    return Layout(font, text, [](int, const auto&) {}) * scale;
 }
 
-InkMap RenderText(const PixelFont &font, std::string_view text, int scale) {
+InkMap RenderText(const PixelFont& font, std::string_view text, int scale) {
     InkMap map;
     map.width = TextWidth(font, text, scale);
     map.height = font.height * scale;
     map.ink.assign(static_cast<size_t>(map.width) * map.height, 0);
-    Layout(font, text, [&](int left, const std::vector<std::string> &glyph) {
+    Layout(font, text, [&](int left, const std::vector<std::string>& glyph) {
         for (int row = 0; row < font.height; ++row)
             for (int col = 0; col < static_cast<int>(glyph[row].size()); ++col) {
                 if (glyph[row][col] != 'X') continue;
@@ -113,7 +114,7 @@ InkMap RenderText(const PixelFont &font, std::string_view text, int scale) {
     return map;
 }
 
-void DrawText(QImage &img, const PixelFont &font, std::string_view text, int x, int y, int scale,
+void DrawText(QImage& img, const PixelFont& font, std::string_view text, int x, int y, int scale,
               QRgb colour) {
     const InkMap map = RenderText(font, text, scale);
     for (int py = 0; py < map.height; ++py)

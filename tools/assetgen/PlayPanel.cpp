@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the play panel: the header with its captions and the board frame.
 #include "Assets.h"
 #include "PixelFont.h"
@@ -17,28 +18,26 @@ const QRgb kBlack = qRgb(0, 0, 0);
 constexpr int kHeaderWidth = 432, kHeaderHeight = 88;
 constexpr double kStretchX = 517.0 / kHeaderWidth;
 
-int HeaderXAbove(int panelX) {
-    return static_cast<int>(std::lround((panelX - 8) / kStretchX));
-}
+int HeaderXAbove(int panelX) { return static_cast<int>(std::lround((panelX - 8) / kStretchX)); }
 
 }  // namespace
 
 QImage MakeHeader() {
     QImage img = Canvas(kHeaderWidth, kHeaderHeight, kBlack);
     struct Caption {
-        const char *text;
+        const char* text;
         int labelX;
     };
     const std::array<Caption, 4> captions = {
         {{"Score", 24}, {"Energy", 108}, {"Timer", 208}, {"Lives", 288}}};
-    for (const Caption &c : captions)
+    for (const Caption& c : captions)
         DrawText(img, CaptionFont(), c.text, HeaderXAbove(c.labelX), 4, 2, qRgb(0, 140, 140));
 
     constexpr int kScale = 2, kRight = 426, kTop = 4, kPitch = 21;
     for (size_t i = 0; i < kNameLines.size(); ++i) {
         const int width = TextWidth(TitleFont(), kNameLines[i], kScale);
-        DrawText(img, TitleFont(), kNameLines[i], kRight - width, kTop + static_cast<int>(i) * kPitch,
-                 kScale, qRgb(128, 128, 0));
+        DrawText(img, TitleFont(), kNameLines[i], kRight - width, kTop + static_cast<int>(i) * kPitch, kScale,
+                 qRgb(128, 128, 0));
     }
     return img;
 }
@@ -63,8 +62,8 @@ QImage MakeFrame() {
                                                 {x - kLeft, kInLeft - kLeft, true},
                                                 {kBottom - 1 - y, kBottom - kInBottom, false},
                                                 {kRight - 1 - x, kRight - kInRight, false}}};
-            const Side *side = &sides[0];
-            for (const Side &s : sides)
+            const Side* side = &sides[0];
+            for (const Side& s : sides)
                 if (s.depth < side->depth) side = &s;
             QRgb c = face;
             if (side->depth < kSlope) c = side->facesLight ? lit : shade;

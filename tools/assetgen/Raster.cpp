@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel helpers: colour mixing, deterministic noise, flips and stable PNG writing.
 #include "Raster.h"
 
@@ -61,8 +62,8 @@ double Fractal(double x, double y, int seed, int octaves) {
     return sum / total;
 }
 
-double RoundedRectDistance(double x, double y, double left, double top, double right,
-                           double bottom, double r) {
+double RoundedRectDistance(double x, double y, double left, double top, double right, double bottom,
+                           double r) {
     const double cx = (left + right) / 2, cy = (top + bottom) / 2;
     const double qx = std::abs(x - cx) - ((right - left) / 2 - r);
     const double qy = std::abs(y - cy) - ((bottom - top) / 2 - r);
@@ -70,12 +71,12 @@ double RoundedRectDistance(double x, double y, double left, double top, double r
     return outside + std::min(std::max(qx, qy), 0.0) - r;
 }
 
-QImage Mirrored(const QImage &img, bool horizontally, bool vertically) {
+QImage Mirrored(const QImage& img, bool horizontally, bool vertically) {
     QImage out(img.size(), img.format());
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            out.setPixel(horizontally ? img.width() - 1 - x : x,
-                         vertically ? img.height() - 1 - y : y, img.pixel(x, y));
+            out.setPixel(horizontally ? img.width() - 1 - x : x, vertically ? img.height() - 1 - y : y,
+                         img.pixel(x, y));
     return out;
 }
 
@@ -93,10 +94,10 @@ int ChannelOf(QRgb c, int channel) {
 }
 
 // The channel whose values spread widest in the box, and that spread.
-std::pair<int, int> WidestChannel(const ColourBox &box) {
+std::pair<int, int> WidestChannel(const ColourBox& box) {
     std::pair<int, int> widest{0, -1};
     for (int channel = 0; channel < 4; ++channel) {
-        const auto [lo, hi] = std::minmax_element(box.begin(), box.end(), [channel](auto &a, auto &b) {
+        const auto [lo, hi] = std::minmax_element(box.begin(), box.end(), [channel](auto& a, auto& b) {
             return ChannelOf(a.colour, channel) < ChannelOf(b.colour, channel);
         });
         const int spread = ChannelOf(hi->colour, channel) - ChannelOf(lo->colour, channel);
@@ -106,14 +107,14 @@ std::pair<int, int> WidestChannel(const ColourBox &box) {
 }
 
 // Splits the box along its widest channel where half its pixels lie on each side.
-ColourBox SplitOff(ColourBox &box) {
+ColourBox SplitOff(ColourBox& box) {
     const int channel = WidestChannel(box).first;
-    std::sort(box.begin(), box.end(), [channel](auto &a, auto &b) {
+    std::sort(box.begin(), box.end(), [channel](auto& a, auto& b) {
         const int va = ChannelOf(a.colour, channel), vb = ChannelOf(b.colour, channel);
         return va != vb ? va < vb : a.colour < b.colour;
     });
     long long total = 0;
-    for (const ColourCount &c : box) total += c.count;
+    for (const ColourCount& c : box) total += c.count;
     std::size_t cut = 1;
     for (long long below = box[0].count; cut + 1 < box.size() && 2 * below < total; ++cut)
         below += box[cut].count;
@@ -122,10 +123,10 @@ ColourBox SplitOff(ColourBox &box) {
     return upper;
 }
 
-QRgb Mean(const ColourBox &box) {
+QRgb Mean(const ColourBox& box) {
     std::array<long long, 4> sum{};
     long long total = 0;
-    for (const ColourCount &c : box) {
+    for (const ColourCount& c : box) {
         for (int channel = 0; channel < 4; ++channel) sum[channel] += ChannelOf(c.colour, channel) * c.count;
         total += c.count;
     }
@@ -133,7 +134,7 @@ QRgb Mean(const ColourBox &box) {
     return qRgba(mean(0), mean(1), mean(2), mean(3));
 }
 
-std::map<QRgb, long long> Histogram(const QImage &img) {
+std::map<QRgb, long long> Histogram(const QImage& img) {
     std::map<QRgb, long long> counts;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
@@ -143,10 +144,10 @@ std::map<QRgb, long long> Histogram(const QImage &img) {
 // The picture with a palette of exactly its colours, `counts`, in their fixed
 // order. (Qt's own conversion rounds the colours of a picture with alpha to a
 // colour cube.)
-QImage Indexed(const QImage &img, const std::map<QRgb, long long> &counts) {
+QImage Indexed(const QImage& img, const std::map<QRgb, long long>& counts) {
     QList<QRgb> palette;
     std::map<QRgb, int> indexOf;
-    for (const auto &[colour, count] : counts) {
+    for (const auto& [colour, count] : counts) {
         indexOf[colour] = static_cast<int>(palette.size());
         palette.push_back(colour);
     }
@@ -159,11 +160,11 @@ QImage Indexed(const QImage &img, const std::map<QRgb, long long> &counts) {
 
 }  // namespace
 
-QImage Reduced(const QImage &img, int colours, const std::vector<QRgb> &exact) {
+QImage Reduced(const QImage& img, int colours, const std::vector<QRgb>& exact) {
     const std::map<QRgb, long long> counts = Histogram(img);
     if (static_cast<int>(counts.size()) <= colours) return img;
     std::vector<ColourBox> boxes(1);
-    for (const auto &[colour, count] : counts)
+    for (const auto& [colour, count] : counts)
         if (std::find(exact.begin(), exact.end(), colour) == exact.end()) boxes[0].push_back({colour, count});
     std::vector<int> spreads = {WidestChannel(boxes[0]).second};
     while (static_cast<int>(boxes.size() + exact.size()) < colours) {
@@ -174,9 +175,9 @@ QImage Reduced(const QImage &img, int colours, const std::vector<QRgb> &exact) {
         spreads.push_back(WidestChannel(boxes.back()).second);
     }
     std::map<QRgb, QRgb> merged;
-    for (const ColourBox &box : boxes) {
+    for (const ColourBox& box : boxes) {
         const QRgb mean = Mean(box);
-        for (const ColourCount &c : box) merged[c.colour] = mean;
+        for (const ColourCount& c : box) merged[c.colour] = mean;
     }
     QImage out = img.copy();
     for (int y = 0; y < out.height(); ++y)
@@ -185,7 +186,7 @@ QImage Reduced(const QImage &img, int colours, const std::vector<QRgb> &exact) {
     return out;
 }
 
-bool SavePng(QImage img, const QString &path) {
+bool SavePng(QImage img, const QString& path) {
     // The resolution would otherwise come from the screen the tool runs on.
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);

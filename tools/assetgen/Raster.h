@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pixel helpers shared by the picture makers: colours, noise, flips, saving.
 #pragma once
 
@@ -43,18 +44,18 @@ private:
 
 // Signed distance from (x, y) to a rounded rectangle spanning [left, right] x
 // [top, bottom] with corner radius r: negative inside, positive outside.
-double RoundedRectDistance(double x, double y, double left, double top, double right,
-                           double bottom, double r);
+double RoundedRectDistance(double x, double y, double left, double top, double right, double bottom,
+                           double r);
 
-QImage Mirrored(const QImage &img, bool horizontally, bool vertically);
+QImage Mirrored(const QImage& img, bool horizontally, bool vertically);
 
 // The picture in at most `colours` colours: unchanged if it has no more;
 // otherwise the colours in `exact` stay as they are and the others are merged
 // by median cut, each group becoming the mean of its pixels.
-QImage Reduced(const QImage &img, int colours, const std::vector<QRgb> &exact);
+QImage Reduced(const QImage& img, int colours, const std::vector<QRgb>& exact);
 
 // Writes a PNG whose bytes depend only on the pixels: with a palette when the
 // picture has at most 256 colours, so that the game keeps it in 8 bits a pixel.
-bool SavePng(QImage img, const QString &path);
+bool SavePng(QImage img, const QString& path);
 
 }  // namespace ztx::assetgen

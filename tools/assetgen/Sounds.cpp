@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two sound cues as RIFF WAVE files: the pill's tick and the deflector's ping.
 #include "Assets.h"
 #include "Raster.h"
@@ -13,18 +14,18 @@ namespace {
 
 constexpr int kRate = 22050;
 
-void PutU16(QByteArray &out, std::uint16_t v) {
+void PutU16(QByteArray& out, std::uint16_t v) {
     out.append(static_cast<char>(v & 0xff));
     out.append(static_cast<char>(v >> 8));
 }
 
-void PutU32(QByteArray &out, std::uint32_t v) {
+void PutU32(QByteArray& out, std::uint32_t v) {
     PutU16(out, static_cast<std::uint16_t>(v & 0xffff));
     PutU16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
 // A mono PCM file: "RIFF", "WAVE", a "fmt " chunk and a "data" chunk.
-QByteArray Wave(int bitsPerSample, const QByteArray &data) {
+QByteArray Wave(int bitsPerSample, const QByteArray& data) {
     const int bytesPerSample = bitsPerSample / 8;
     QByteArray out;
     out.append("RIFF");
@@ -54,10 +55,10 @@ double PingEnvelope(double t) {
 }
 
 struct Partial {
-    double startHz;   // pitch at the strike
-    double glide;     // share of the pitch lost as it rings
+    double startHz;  // pitch at the strike
+    double glide;    // share of the pitch lost as it rings
     double level;
-    double decay;     // seconds for the level to fall to 1/e
+    double decay;  // seconds for the level to fall to 1/e
 };
 
 // Bright inharmonic partials between 3 and 4.5 kHz that glide down toward
@@ -74,20 +75,18 @@ constexpr std::array<Partial, 8> kPartials = {{{4380, 0.65, 0.55, 0.14},
 constexpr int kPingSamples = 6761;
 
 // The pitch falls slowly at first and faster as the sound fades.
-double PitchAt(const Partial &p, double t) {
-    return p.startHz * (1 - p.glide * std::pow(t / 0.3, 1.5));
-}
+double PitchAt(const Partial& p, double t) { return p.startHz * (1 - p.glide * std::pow(t / 0.3, 1.5)); }
 
 std::vector<double> Ping(std::uint32_t seed) {
     Rng rng(seed);
     std::vector<double> phase(kPartials.size());
-    for (double &ph : phase) ph = rng.Between(0, 2 * M_PI);
+    for (double& ph : phase) ph = rng.Between(0, 2 * M_PI);
     std::vector<double> wave(kPingSamples);
     for (int n = 0; n < kPingSamples; ++n) {
         const double t = double(n) / kRate;
         double sum = 0;
         for (size_t i = 0; i < kPartials.size(); ++i) {
-            const Partial &p = kPartials[i];
+            const Partial& p = kPartials[i];
             sum += p.level * std::exp(-t / p.decay) * std::sin(phase[i]);
             phase[i] += 2 * M_PI * PitchAt(p, t) / kRate;
         }
@@ -97,7 +96,7 @@ std::vector<double> Ping(std::uint32_t seed) {
 }
 
 // Seconds from the start to the loudest sample.
-double LoudestAt(const std::vector<double> &wave) {
+double LoudestAt(const std::vector<double>& wave) {
     size_t best = 0;
     for (size_t i = 0; i < wave.size(); ++i)
         if (std::abs(wave[i]) > std::abs(wave[best])) best = i;
@@ -121,7 +120,7 @@ QByteArray MakeEnergyWave() {
 QByteArray MakeDefaultWave() {
     // Each seed gives the partials other starting phases; the first whose
     // loudest instant falls between 45 and 55 ms is taken.
-    auto peaksOnTime = [](const std::vector<double> &w) {
+    auto peaksOnTime = [](const std::vector<double>& w) {
         const double at = LoudestAt(w);
         return at >= 0.045 && at <= 0.055;
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 39 board tiles, 16 x 16 each, on one sheet 4 across and 10 down.
 #include "Assets.h"
 #include "Raster.h"
@@ -23,7 +24,7 @@ const QRgb kCyan = qRgb(0, From5Bit(27), From5Bit(27));
 
 using PixelRule = std::function<QRgb(int x, int y)>;
 
-QImage Tile(const PixelRule &rule) {
+QImage Tile(const PixelRule& rule) {
     QImage t(kSize, kSize, QImage::Format_ARGB32);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) t.setPixel(x, y, rule(x, y));
@@ -35,10 +36,10 @@ QImage Solid(QRgb c) {
 }
 
 // Pixel art given as 16 rows: 'X' is the ink colour, '.' the ground colour.
-QImage Drawn(std::initializer_list<const char *> rows, QRgb ink, QRgb ground) {
+QImage Drawn(std::initializer_list<const char*> rows, QRgb ink, QRgb ground) {
     QImage t = Solid(ground);
     int y = 0;
-    for (const char *row : rows) {
+    for (const char* row : rows) {
         for (int x = 0; x < kSize && row[x]; ++x)
             if (row[x] == 'X') t.setPixel(x, y, ink);
         ++y;
@@ -92,7 +93,7 @@ QImage GateRight() {
 QImage EnergyPill() {
     // See-through pixels at each end of the top four and bottom four rows.
     static constexpr int kCut[kSize] = {4, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 4};
-    static const char *kMark[] = {"..XX", ".XXX", "XXX.", "XX.."};
+    static const char* kMark[] = {"..XX", ".XXX", "XXX.", "XX.."};
     return Tile([](int x, int y) {
         if (x < kCut[y] || x > 15 - kCut[y]) return kClear;
         if (x >= 8 && x <= 11 && y >= 2 && y <= 5 && kMark[y - 2][x - 8] == 'X') return kBlack;
@@ -196,9 +197,7 @@ bool InRoundedBar(int along, int across) {
 }
 
 QImage Faster() {
-    return Tile([](int x, int y) {
-        return InRoundedBar(x, y) || InRoundedBar(y, x) ? kWhite : kDarkRed;
-    });
+    return Tile([](int x, int y) { return InRoundedBar(x, y) || InRoundedBar(y, x) ? kWhite : kDarkRed; });
 }
 
 QImage Slower() {
@@ -206,9 +205,7 @@ QImage Slower() {
 }
 
 QImage FixedMirror() {
-    auto inBar = [](int x, int y) {
-        return x >= 1 && x <= 14 && y >= 1 && y <= 14 && std::abs(x - y) <= 1;
-    };
+    auto inBar = [](int x, int y) { return x >= 1 && x <= 14 && y >= 1 && y <= 14 && std::abs(x - y) <= 1; };
     return Tile([inBar](int x, int y) {
         if (inBar(x, y)) return kWhite;
         for (int dy = -1; dy <= 1; ++dy)
@@ -252,30 +249,30 @@ QImage MakeTile(int n) {
     if (n == 0) return Solid(kBlack);
     if (n >= 1 && n <= 15) return WallPiece(n);
     switch (n) {
-    case 16: return Solid(kMagenta);
-    case 17: return MirrorBar();
-    case 18: return Mirrored(MirrorBar(), true, false);
-    case 19: return Eraser();
-    case 20: return GateDown();
-    case 21: return EnergyPill();
-    case 22: return Teleport();
-    case 23: return GateRight();
-    case 24: return Solid(kRed);
-    case 25: return RandomTurn();
-    case 26: return RedArrow();
-    case 27: return Mirrored(GateRight(), true, false);
-    case 28: return Rotator();
-    case 29: return Growth();
-    case 30: return Trap();
-    case 31: return Crumble();
-    case 32: return Faster();
-    case 33: return Slower();
-    case 34: return Mirrored(GateDown(), false, true);
-    case 35: return FixedMirror();
-    case 36: return Mirrored(FixedMirror(), true, false);
-    case 37: return Marker();
-    case 38: return Ball();
-    default: return Solid(kClear);
+        case 16: return Solid(kMagenta);
+        case 17: return MirrorBar();
+        case 18: return Mirrored(MirrorBar(), true, false);
+        case 19: return Eraser();
+        case 20: return GateDown();
+        case 21: return EnergyPill();
+        case 22: return Teleport();
+        case 23: return GateRight();
+        case 24: return Solid(kRed);
+        case 25: return RandomTurn();
+        case 26: return RedArrow();
+        case 27: return Mirrored(GateRight(), true, false);
+        case 28: return Rotator();
+        case 29: return Growth();
+        case 30: return Trap();
+        case 31: return Crumble();
+        case 32: return Faster();
+        case 33: return Slower();
+        case 34: return Mirrored(GateDown(), false, true);
+        case 35: return FixedMirror();
+        case 36: return Mirrored(FixedMirror(), true, false);
+        case 37: return Marker();
+        case 38: return Ball();
+        default: return Solid(kClear);
     }
 }
 

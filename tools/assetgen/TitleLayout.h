@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tagline and its glinting word lie on the title picture.
 #pragma once
 
@@ -11,9 +12,9 @@ constexpr int kGlintWidth = 122, kGlintHeight = 29;
 // The tagline fills rows 368..379; its word "REFLECT" is centred under the
 // glints, so the word stays in place when they mirror it.
 constexpr int kTaglineTop = 368, kTaglineScale = 2;
-constexpr const char *kTaglineBefore = "DEFLECT, DIRECT AND";
-constexpr const char *kGlintWord = "REFLECT";
-constexpr const char *kTaglineAfter = "THE BALL";
+constexpr const char* kTaglineBefore = "DEFLECT, DIRECT AND";
+constexpr const char* kGlintWord = "REFLECT";
+constexpr const char* kTaglineAfter = "THE BALL";
 constexpr int kGlintWordLeft = 282;
 
 }  // namespace ztx::assetgen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture: the name in big cyan letters, a ball bounced between
 // mirrors on stands, and the tagline whose word "REFLECT" the glints flip about.
 #include "Assets.h"
@@ -22,7 +23,7 @@ constexpr int kNameScale = 6;
 constexpr int kNameTop = 10;
 constexpr int kNamePitch = 56;
 
-void DrawNameLine(QImage &img, const std::string &line, int top) {
+void DrawNameLine(QImage& img, const std::string& line, int top) {
     const InkMap ink = RenderText(TitleFont(), line, kNameScale);
     const int left = (img.width() - ink.width) / 2;
     const QRgb shadow = qRgb(0, 46, 92);
@@ -38,8 +39,7 @@ void DrawNameLine(QImage &img, const std::string &line, int top) {
             if (!ink.At(x, y - 1) || !ink.At(x - 1, y)) c = qRgb(210, 255, 255);
             else if (!ink.At(x, y + 1) || !ink.At(x + 1, y)) c = qRgb(0, 120, 150);
             // A faint seam between the letters' big pixels.
-            else if (x % kNameScale == kNameScale - 1 || y % kNameScale == kNameScale - 1)
-                c = Scale(c, 0.86);
+            else if (x % kNameScale == kNameScale - 1 || y % kNameScale == kNameScale - 1) c = Scale(c, 0.86);
             img.setPixel(left + x, top + y, c);
         }
     }
@@ -64,17 +64,17 @@ struct Mirror {
 };
 constexpr std::array<Mirror, 2> kMirrors = {{{kPath[1], 1, 1, -1}, {kPath[2], -1, -1, -1}}};
 
-void Plot(QImage &img, int x, int y, QRgb c) {
+void Plot(QImage& img, int x, int y, QRgb c) {
     if (img.valid(x, y)) img.setPixel(x, y, c);
 }
 
-void FillRect(QImage &img, int left, int top, int width, int height, QRgb c) {
+void FillRect(QImage& img, int left, int top, int width, int height, QRgb c) {
     for (int y = top; y < top + height; ++y)
         for (int x = left; x < left + width; ++x) Plot(img, x, y, c);
 }
 
 // A stand: a round steel pole from under the mirror to a foot on the floor.
-void DrawStand(QImage &img, int cx, int top) {
+void DrawStand(QImage& img, int cx, int top) {
     for (int y = top; y < kFloor; ++y) {
         Plot(img, cx - 1, y, qRgb(104, 108, 126));
         Plot(img, cx, y, qRgb(196, 200, 216));
@@ -91,13 +91,13 @@ void DrawStand(QImage &img, int cx, int top) {
 
 // A mirror plate at 45 degrees centred where the ball strikes it, silvered
 // on the side the ball comes from.
-void DrawMirror(QImage &img, const Mirror &m) {
+void DrawMirror(QImage& img, const Mirror& m) {
     const int cx = static_cast<int>(m.at.x), cy = static_cast<int>(m.at.y);
     const int slope = m.slope, fx = m.fx, fy = m.fy;
     DrawStand(img, cx, cy + 5);
     for (int dy = -11; dy <= 11; ++dy)
         for (int dx = -11; dx <= 11; ++dx) {
-            const int along = dx + slope * dy;            // distance along the plate, doubled
+            const int along = dx + slope * dy;             // distance along the plate, doubled
             const int across = (dx - slope * dy) * slope;  // towards the upper right when falling
             if (std::abs(along) > 19 || std::abs(across) > 2) continue;
             const int side = (dx * fx + dy * fy) > 0 ? 1 : (dx * fx + dy * fy) < 0 ? -1 : 0;
@@ -116,7 +116,7 @@ double PathLength() {
 }
 
 // The point at distance s along the path and the direction there.
-Point PathAt(double s, Point &dir) {
+Point PathAt(double s, Point& dir) {
     for (size_t i = 1; i < kPath.size(); ++i) {
         const double len = std::hypot(kPath[i].x - kPath[i - 1].x, kPath[i].y - kPath[i - 1].y);
         dir = {(kPath[i].x - kPath[i - 1].x) / len, (kPath[i].y - kPath[i - 1].y) / len};
@@ -128,7 +128,7 @@ Point PathAt(double s, Point &dir) {
 }
 
 // Red sparks strewn along the ball's way, thick and hot near the ball.
-void DrawSpray(QImage &img) {
+void DrawSpray(QImage& img) {
     Rng rng(1989);
     const double total = PathLength();
     for (int i = 0; i < 2600; ++i) {
@@ -145,18 +145,17 @@ void DrawSpray(QImage &img) {
         if (rng.Next01() < heat * 0.5) Plot(img, x + 1, y, c);
     }
     // A splash of sparks thrown back where the ball struck each mirror.
-    for (const Mirror &m : kMirrors)
+    for (const Mirror& m : kMirrors)
         for (int i = 0; i < 90; ++i) {
             const double angle = rng.Between(0, 2 * M_PI), reach = 3 + 9 * rng.Next01() * rng.Next01();
             const double dx = std::cos(angle) * reach, dy = std::sin(angle) * reach;
             if (dx * m.fx + dy * m.fy < 2) continue;  // sparks fly off the silvered side only
-            Plot(img, static_cast<int>(std::lround(m.at.x + dx)),
-                 static_cast<int>(std::lround(m.at.y + dy)),
+            Plot(img, static_cast<int>(std::lround(m.at.x + dx)), static_cast<int>(std::lround(m.at.y + dy)),
                  Mix(qRgb(255, 170, 120), qRgb(200, 20, 20), reach / 12));
         }
 }
 
-void DrawBall(QImage &img, Point at) {
+void DrawBall(QImage& img, Point at) {
     const double r = 9.5;
     for (int y = -10; y <= 10; ++y)
         for (int x = -10; x <= 10; ++x) {
@@ -175,7 +174,7 @@ void DrawBall(QImage &img, Point at) {
 }
 
 // A dim floor under the stands, fading out at both ends.
-void DrawFloor(QImage &img) {
+void DrawFloor(QImage& img) {
     for (int x = 24; x < 486; ++x) {
         const double fade = std::min({1.0, (x - 24) / 60.0, (486 - x) / 60.0});
         Plot(img, x, kFloor + 4, Scale(qRgb(54, 58, 84), fade));
@@ -183,18 +182,18 @@ void DrawFloor(QImage &img) {
     }
 }
 
-void DrawScene(QImage &img) {
+void DrawScene(QImage& img) {
     DrawFloor(img);
     DrawSpray(img);
-    for (const Mirror &m : kMirrors) DrawMirror(img, m);
+    for (const Mirror& m : kMirrors) DrawMirror(img, m);
     DrawBall(img, kPath.back());
 }
 
 // ---- the tagline -------------------------------------------------------------
 
-void DrawTagline(QImage &img) {
-    const int left = kGlintWordLeft - TextWidth(TaglineFont(), std::string(kTaglineBefore) + " ",
-                                                kTaglineScale);
+void DrawTagline(QImage& img) {
+    const int left =
+        kGlintWordLeft - TextWidth(TaglineFont(), std::string(kTaglineBefore) + " ", kTaglineScale);
     const std::string line = std::string(kTaglineBefore) + " " + kGlintWord + " " + kTaglineAfter;
     DrawText(img, TaglineFont(), line, left, kTaglineTop, kTaglineScale, kTaglineGreen);
 }
@@ -212,17 +211,17 @@ QImage MakeTitle() {
     return Reduced(img, 256, {kBlack, kTaglineGreen});
 }
 
-QImage MakeGlint(const QImage &title, int n) {
+QImage MakeGlint(const QImage& title, int n) {
     QImage upright = Canvas(kGlintWidth, kGlintHeight, kBlack);
     for (int y = 0; y < kGlintHeight; ++y)
         for (int x = 0; x < kGlintWidth; ++x)
             if (title.valid(kGlintLeft + x, kGlintTop + y))
                 upright.setPixel(x, y, title.pixel(kGlintLeft + x, kGlintTop + y));
     switch (n) {
-    case 1: return Mirrored(upright, true, false);
-    case 2: return Mirrored(upright, true, true);
-    case 3: return Mirrored(upright, false, true);
-    default: return upright;
+        case 1: return Mirrored(upright, true, false);
+        case 2: return Mirrored(upright, true, true);
+        case 3: return Mirrored(upright, false, true);
+        default: return upright;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small bitmap face of the window's button captions and status labels, 10 rows with descenders.
 #include "PixelFont.h"
 
@@ -6,7 +7,7 @@ namespace ztx::assetgen {
 // Proportional letters on a baseline under row 7: capitals and digits 8 rows
 // tall, lowercase 6, descenders in rows 8 and 9. Row 9 stays free elsewhere
 // for the access-key underline.
-const PixelFont &UiTextFont() {
+const PixelFont& UiTextFont() {
     // clang-format off
     static const PixelFont font{10, 1, 3, {
         {'!', {"X", "X", "X", "X", "X", "X", ".", "X", ".", "."}},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // assetgen OUTDIR: writes every picture and sound of the game into OUTDIR.
 #include "Assets.h"
 #include "Raster.h"
@@ -15,15 +16,15 @@ using namespace ztx::assetgen;
 
 namespace {
 
-bool WriteBytes(const QString &path, const QByteArray &bytes) {
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
@@ -34,25 +35,32 @@ int main(int argc, char **argv) {
         return 1;
     }
     const QImage title = MakeTitle();
-    const std::vector<std::pair<const char *, QImage>> pictures = {
-        {"tiles.png", MakeTileSheet()},   {"background.png", MakeBackground()},
-        {"title.png", title},             {"glint1.png", MakeGlint(title, 1)},
-        {"glint2.png", MakeGlint(title, 2)}, {"glint3.png", MakeGlint(title, 3)},
-        {"glint4.png", MakeGlint(title, 4)}, {"header.png", MakeHeader()},
-        {"frame.png", MakeFrame()},       {"close.png", MakeCloseGlyph()},
-        {"minimize.png", MakeMinimizeGlyph()}, {"aboutball.png", MakeAboutBall()},
-        {"icon.png", MakeIcon()},         {"font.png", MakeTextFont()},
+    const std::vector<std::pair<const char*, QImage>> pictures = {
+        {"tiles.png", MakeTileSheet()},
+        {"background.png", MakeBackground()},
+        {"title.png", title},
+        {"glint1.png", MakeGlint(title, 1)},
+        {"glint2.png", MakeGlint(title, 2)},
+        {"glint3.png", MakeGlint(title, 3)},
+        {"glint4.png", MakeGlint(title, 4)},
+        {"header.png", MakeHeader()},
+        {"frame.png", MakeFrame()},
+        {"close.png", MakeCloseGlyph()},
+        {"minimize.png", MakeMinimizeGlyph()},
+        {"aboutball.png", MakeAboutBall()},
+        {"icon.png", MakeIcon()},
+        {"font.png", MakeTextFont()},
     };
-    const std::vector<std::pair<const char *, QByteArray>> sounds = {
-        {"Energy.wav", MakeEnergyWave()}, {"Default.wav", MakeDefaultWave()}};
+    const std::vector<std::pair<const char*, QByteArray>> sounds = {{"Energy.wav", MakeEnergyWave()},
+                                                                    {"Default.wav", MakeDefaultWave()}};
 
     bool ok = true;
-    for (const auto &[name, img] : pictures) {
+    for (const auto& [name, img] : pictures) {
         if (SavePng(img, out.filePath(name))) continue;
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
         ok = false;
     }
-    for (const auto &[name, bytes] : sounds) {
+    for (const auto& [name, bytes] : sounds) {
         if (WriteBytes(out.filePath(name), bytes)) continue;
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
         ok = false;

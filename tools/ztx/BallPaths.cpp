@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breadth-first walks over the field under the generous model of the ball.
 #include "BallPaths.h"
 
@@ -106,7 +107,8 @@ WayToPills::WayToPills(const Grid& grid) {
                     queue.push_back(from);
                     continue;
                 }
-                for (char next : HeadingsAfterEntering(grid.Code(nc, nr), d)) moves.emplace_back(state(nc, nr, next), from);
+                for (char next : HeadingsAfterEntering(grid.Code(nc, nr), d))
+                    moves.emplace_back(state(nc, nr, next), from);
                 if (grid.Holds(nc, nr, ccTeleport))
                     for (const auto& [tc, tr] : teleports) moves.emplace_back(state(tc, tr, d), from);
             }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the ball could go on a screen if the player may turn it on any cell:
 // the reach from the start and the distance to the nearest pill. A generous
 // model (forced turns are ignored), for warnings and for guiding a search.

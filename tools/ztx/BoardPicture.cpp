@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the board into a QImage through the game's own drawing.
 #include "BoardPicture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen's board drawn as the game draws it, into a picture: the tool
 // side of `ztx render`.
 #pragma once

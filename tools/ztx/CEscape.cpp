@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // C escaping of event texts.
 #include "CEscape.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text written between double quotes as C writes it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of the cell codes.
 #include "CellKinds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a cell holds, by kind rather than by code: every wall piece is a
 // wall, every gate a gate. The measures of a screen set compare kinds.
 #pragma once

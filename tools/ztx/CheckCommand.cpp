@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ztx check FILE...`: loads each screen as the game does and reports its
 // errors and warnings. Exit status 1 when any screen has an error.
 #include <iostream>
@@ -37,7 +38,8 @@ int Check(const std::vector<std::string>& files) {
 
 void AddCheck(CLI::App& ztx, int& status) {
     auto files = std::make_shared<std::vector<std::string>>();
-    CLI::App* check = ztx.add_subcommand("check", "load screens as the game does and report errors and warnings");
+    CLI::App* check =
+        ztx.add_subcommand("check", "load screens as the game does and report errors and warnings");
     check->add_option("FILE", *files, "screen files")->required();
     check->callback([files, &status] { status = Check(*files); });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text maps into the grid.
 #include "LevelMap.h"
 
@@ -10,11 +11,26 @@ namespace {
 
 const std::map<char, int>& Legend() {
     static const std::map<char, int> legend = {
-        {'.', ccEmpty},           {'#', ccWall},            {'o', ccEnergyPill}, {'T', ccTeleport},
-        {'\\', ccFixedMirrorBack}, {'/', ccFixedMirrorFwd}, {'v', ccGateDown},   {'^', ccGateUp},
-        {'<', ccGateLeft},        {'>', ccGateRight},       {'?', ccRandomTurn}, {'@', ccRotator},
-        {'g', ccGrowth},          {'x', ccTrap},            {'%', ccCrumble},    {'+', ccFaster},
-        {'-', ccSlower},          {'b', ccRedBlock},        {'a', ccRedArrow},   {'k', ccMirrorBack},
+        {'.', ccEmpty},
+        {'#', ccWall},
+        {'o', ccEnergyPill},
+        {'T', ccTeleport},
+        {'\\', ccFixedMirrorBack},
+        {'/', ccFixedMirrorFwd},
+        {'v', ccGateDown},
+        {'^', ccGateUp},
+        {'<', ccGateLeft},
+        {'>', ccGateRight},
+        {'?', ccRandomTurn},
+        {'@', ccRotator},
+        {'g', ccGrowth},
+        {'x', ccTrap},
+        {'%', ccCrumble},
+        {'+', ccFaster},
+        {'-', ccSlower},
+        {'b', ccRedBlock},
+        {'a', ccRedArrow},
+        {'k', ccMirrorBack},
         {'f', ccMirrorFwd},
     };
     return legend;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens drawn as text: 18 lines of 30 characters, one per cell of the
 // field ('#' wall, 'o' pill, 'T' teleport ...); lines starting with ';' are
 // notes. The legend is in LevelMap.cpp and in the README.

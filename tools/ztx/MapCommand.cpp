@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ztx map MAP.txt... -o DIR`: turns screens drawn as text into screen files
 // through the game's own wall joining and saver; X.txt becomes DIR/X.ztx.
 #include <filesystem>
@@ -52,7 +53,9 @@ int Map(const MapOptions& options) {
 void AddMap(CLI::App& ztx, int& status) {
     auto options = std::make_shared<MapOptions>();
     CLI::App* map = ztx.add_subcommand("map", "turn screens drawn as text into screen files");
-    map->add_option("MAP", options->maps, "text maps; X.txt becomes DIR/X.ztx")->required()->type_name("MAP.txt");
+    map->add_option("MAP", options->maps, "text maps; X.txt becomes DIR/X.ztx")
+        ->required()
+        ->type_name("MAP.txt");
     map->add_option("-o", options->outDir, "the folder for the screen files")->required()->type_name("DIR");
     map->callback([options, &status] { status = Map(*options); });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options shared by the subcommands that play screens.
 #include "OptionValues.h"
 
@@ -23,7 +24,10 @@ void AddPaceOption(CLI::App& command, solve::Pace& pace) {
     constexpr int kLongest = 60000;  // a minute: beyond any screen's play
     command
         .add_option_function<std::vector<int>>(
-            "--pace", [&pace](const std::vector<int>& values) { pace = {values[0], values[1]}; },
+            "--pace",
+            [&pace](const std::vector<int>& values) {
+                pace = {values[0], values[1]};
+            },
             "a person's pace: GAP ms at least between presses, each LEAD ms at least ahead of the ball")
         ->delimiter(',')
         ->expected(2)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ztx render FILE -o OUT.png [--scale N] [--tiles SHEET.png]`: the board as
 // the game draws it, from the shipped tile sheet, scaled by nearest
 // neighbour.
@@ -47,7 +48,8 @@ void AddRender(CLI::App& ztx, int& status) {
     render->add_option("FILE", options->file, "the screen file")->required();
     render->add_option("-o", options->out, "the picture to write")->required()->type_name("OUT.png");
     render->add_option("--scale", options->scale, "pixels per board pixel")->check(CLI::Range(1, 16));
-    render->add_option("--tiles", options->tiles, "a tile sheet in place of the shipped one")->type_name("SHEET.png");
+    render->add_option("--tiles", options->tiles, "a tile sheet in place of the shipped one")
+        ->type_name("SHEET.png");
     render->callback([options, &status] { status = Render(*options); });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen's home for play: its own Levels folder, or a scratch one.
 #include "ScreenHome.h"
 
@@ -11,8 +12,8 @@ namespace fs = std::filesystem;
 ScreenHome::ScreenHome(const fs::path& file) {
     const std::string name = file.filename().string();
     const fs::path folder = fs::absolute(file).parent_path();
-    if (name.size() == 5 && kStartLetters.find(name[0]) != std::string_view::npos && name.substr(1) == ".ztx" &&
-        folder.filename() == "Levels") {
+    if (name.size() == 5 && kStartLetters.find(name[0]) != std::string_view::npos &&
+        name.substr(1) == ".ztx" && folder.filename() == "Levels") {
         home_ = folder.parent_path().string();
         letter_ = name[0];
         return;

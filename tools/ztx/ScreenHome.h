@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a screen file is played by the automatic player.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures of screens and of a screen set: symmetry, how alike two screens
 // are, and the families of alike screens. All compare cells by kind, so
 // wall pieces count by occupancy and gates whatever their way.

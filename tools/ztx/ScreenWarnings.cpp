@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks behind `ztx check`.
 #include "ScreenWarnings.h"
 
@@ -25,15 +26,13 @@ void CheckCodes(const Grid& grid, std::vector<std::string>& out) {
             const int code = grid.Code(c, r);
             const std::string where = "code " + std::to_string(code) + " at " + At(c, r);
             if (code == ccEnergyPill && InMargin(c, r))
-                out.push_back("pill at " + At(c, r) + " lies outside the field: it is counted but can never be taken");
+                out.push_back("pill at " + At(c, r) +
+                              " lies outside the field: it is counted but can never be taken");
             else if (code == ccTeleport && InMargin(c, r))
                 out.push_back("teleport at " + At(c, r) + " lies outside the field");
-            else if (InMargin(c, r))
-                out.push_back(where + " lies in the margin, which is never shown");
-            if (code < 0 || code >= kTileCount)
-                out.push_back(where + " has no tile");
-            else if (!HasBehaviour(code))
-                out.push_back(where + " has no behaviour");
+            else if (InMargin(c, r)) out.push_back(where + " lies in the margin, which is never shown");
+            if (code < 0 || code >= kTileCount) out.push_back(where + " has no tile");
+            else if (!HasBehaviour(code)) out.push_back(where + " has no behaviour");
         }
 }
 
@@ -50,7 +49,8 @@ void CheckCounts(const Grid& grid, std::vector<std::string>& out) {
             }
         }
     if (pills == 0) out.push_back("no energy pills: the screen can never be finished");
-    if (teleports == 1) out.push_back("a single teleport at " + lastTeleport + ": it can never send the ball anywhere");
+    if (teleports == 1)
+        out.push_back("a single teleport at " + lastTeleport + ": it can never send the ball anywhere");
 }
 
 // A piece fits when joining it again, as placement would, keeps it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a level author should hear about a loaded screen: items the ball or
 // the player can never use, and pieces that will not look right.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ztx sim [--home DIR] [--random LIST] [--seed N]`: a script on standard
 // input played on the game's core.
 #include <cstdint>
@@ -24,7 +25,8 @@ struct SimOptions {
 
 void AddSim(CLI::App& ztx, int& status) {
     auto options = std::make_shared<SimOptions>();
-    CLI::App* sim = ztx.add_subcommand("sim", "run the game without a window from a script on standard input");
+    CLI::App* sim =
+        ztx.add_subcommand("sim", "run the game without a window from a script on standard input");
     sim->add_option("--home", options->home, "the start folder, holding Levels/")->type_name("DIR");
     sim->add_option("--random", options->random, "the chance draws to answer, in order")
         ->delimiter(',')

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted platform's answers and events.
 #include "SimPlatform.h"
 
@@ -41,8 +42,7 @@ std::optional<std::string> SimPlatform::TakeDialogAnswer(const FileDialogRequest
     std::string path = typed->front() == '/' ? *typed : request.initialDir + "/" + *typed;
     const std::size_t slash = path.find_last_of('/');
     const std::string name = path.substr(slash + 1);
-    if (name.find('.') == std::string::npos && !request.defaultExt.empty())
-        path += "." + request.defaultExt;
+    if (name.find('.') == std::string::npos && !request.defaultExt.empty()) path += "." + request.defaultExt;
     return path;
 }
 
@@ -69,8 +69,8 @@ int SimPlatform::Random(int n) {
 // fixed by the standard, the distributions are not.
 int SimPlatform::Uniform(int n) {
     const std::uint32_t range = static_cast<std::uint32_t>(n);
-    const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() -
-                                std::numeric_limits<std::uint32_t>::max() % range;
+    const std::uint32_t limit =
+        std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % range;
     std::uint32_t v;
     do {
         v = static_cast<std::uint32_t>(generator_());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform without a window: boxes are answered with OK at once and told
 // as events, dialogs take a path given beforehand, random draws come from a
 // list and then from a seeded generator, and timers run on virtual time.

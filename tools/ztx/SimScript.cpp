@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and running `ztx sim` scripts.
 #include "SimScript.h"
 
@@ -51,8 +52,8 @@ using Command = std::function<bool(Simulator&, const Line&, std::ostream&)>;
 Command Ticks(TimerId timer) {
     return [timer](Simulator& sim, const Line& line, std::ostream&) {
         if (line.args.size() > 1) return false;
-        const auto n = line.args.empty() ? std::optional<std::int64_t>(1)
-                                         : Number<std::int64_t>(line.args[0]);
+        const auto n =
+            line.args.empty() ? std::optional<std::int64_t>(1) : Number<std::int64_t>(line.args[0]);
         if (!n || *n < 0) return false;
         for (std::int64_t i = 0; i < *n; ++i) sim.Tick(timer);
         return true;
@@ -102,8 +103,8 @@ std::optional<MouseButton> ButtonOf(const std::vector<std::string>& args) {
 bool Press(Simulator& sim, const Line& line, std::ostream& out) {
     const auto button = ButtonOf(line.args);
     if (!button) return false;
-    return AtPixel([b = *button](Game& g, int x, int y, const auto&) { g.PressBoard(b, x, y); },
-                   1)(sim, line, out);
+    return AtPixel([b = *button](Game& g, int x, int y, const auto&) { g.PressBoard(b, x, y); }, 1)(sim, line,
+                                                                                                    out);
 }
 
 bool StartScreen(Simulator& sim, const Line& line, std::ostream&) {
@@ -172,10 +173,9 @@ void PrintState(Simulator& sim, std::ostream& out) {
     const Game& g = sim.game();
     out << "state letter=" << Shown(g.ScreenLetter) << " lives=" << g.Lives << " score=" << g.Score
         << " pills=" << g.PillsTaken << '/' << g.PillsTotal << " time=" << std::lround(g.TimeLeft)
-        << " dir=" << Shown(g.Direction) << " ball=" << g.BallCol << ',' << g.BallRow
-        << " pos=" << g.BallX << ',' << g.BallY << " interval=" << g.TimerInterval(TimerId::Ball)
-        << " selected=" << g.SelectedItem << " design=" << g.DesignMode
-        << " moving=" << g.TimerEnabled(TimerId::Ball)
+        << " dir=" << Shown(g.Direction) << " ball=" << g.BallCol << ',' << g.BallRow << " pos=" << g.BallX
+        << ',' << g.BallY << " interval=" << g.TimerInterval(TimerId::Ball) << " selected=" << g.SelectedItem
+        << " design=" << g.DesignMode << " moving=" << g.TimerEnabled(TimerId::Ball)
         << " clock=" << g.TimerEnabled(TimerId::Clock)
         << " panel=" << (sim.platform().Panel() == PanelId::Title ? "title" : "play") << '\n';
 }
@@ -192,10 +192,8 @@ void PrintGrid(const Game& game, std::ostream& out) {
 }
 
 void PrintLabels(const SimPlatform& platform, std::ostream& out) {
-    out << "labels score=" << platform.Label(LabelId::Score)
-        << " energy=" << platform.Label(LabelId::Energy)
-        << " lives=" << platform.Label(LabelId::Lives)
-        << " timer=" << platform.Label(LabelId::Timer) << '\n';
+    out << "labels score=" << platform.Label(LabelId::Score) << " energy=" << platform.Label(LabelId::Energy)
+        << " lives=" << platform.Label(LabelId::Lives) << " timer=" << platform.Label(LabelId::Timer) << '\n';
 }
 
 int RunScript(Simulator& sim, std::istream& script, std::ostream& out, std::ostream& err) {

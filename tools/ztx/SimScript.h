@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script language of `ztx sim`: one command a line, run on a Simulator.
 #pragma once
 

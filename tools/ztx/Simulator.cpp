@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless game: start-up and timer ticks on virtual time.
 #include "Simulator.h"
 

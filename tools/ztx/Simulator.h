@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's core run without a window, as from start-up: its platform, its
 // state, and its timers on virtual time.
 #pragma once

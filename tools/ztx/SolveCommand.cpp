@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ztx solve FILE... [--seeds N | --seed N] [--difficulty easy|moderate|hard]
 // [--pace GAP,LEAD] [--plan]`: plays each screen automatically for every seed
 // and reports how it went.
@@ -29,12 +30,13 @@ struct SolveOptions {
     bool plan = false;
 };
 
-void PrintPlan(const std::string& file, const ScreenHome& where, std::uint32_t seed, const std::string& script) {
+void PrintPlan(const std::string& file, const ScreenHome& where, std::uint32_t seed,
+               const std::string& script) {
     std::cout << "# plan for " << file << ", seed " << seed << "; replay with\n";
     if (where.scratch())
-        std::cout << "#   mkdir -p HOME/Levels && cp " << file << " HOME/Levels/A.ztx\n#   ztx sim --home HOME";
-    else
-        std::cout << "#   ztx sim --home " << where.home();
+        std::cout << "#   mkdir -p HOME/Levels && cp " << file
+                  << " HOME/Levels/A.ztx\n#   ztx sim --home HOME";
+    else std::cout << "#   ztx sim --home " << where.home();
     std::cout << " --seed " << seed << " < PLAN\n" << script;
 }
 
@@ -55,9 +57,10 @@ void PrintSummary(std::ostream& out, const solve::SeedSummary& s) {
                   "  finished %d/%d (%.0f%%), clean %d/%d (%.0f%%); clock used median %d max %d of %d ticks"
                   " (%.0f%%/%.0f%%); placements mean %.1f max %d, erasures mean %.1f; pills %d, %.2f per"
                   " placement; balls lost %d; late presses %d\n",
-                  s.finished, s.seeds, Percent(s.finished, s.seeds), s.clean, s.seeds, Percent(s.clean, s.seeds),
-                  s.medianTicks, s.mostTicks, s.clockStart, Percent(s.medianTicks, s.clockStart),
-                  Percent(s.mostTicks, s.clockStart), s.meanPlacements, s.mostPlacements, s.meanErasures, s.pills,
+                  s.finished, s.seeds, Percent(s.finished, s.seeds), s.clean, s.seeds,
+                  Percent(s.clean, s.seeds), s.medianTicks, s.mostTicks, s.clockStart,
+                  Percent(s.medianTicks, s.clockStart), Percent(s.mostTicks, s.clockStart), s.meanPlacements,
+                  s.mostPlacements, s.meanErasures, s.pills,
                   s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0, s.ballsLost, s.latePresses);
     out << line;
 }
@@ -70,12 +73,14 @@ bool SolveScreen(const std::string& file, const SolveOptions& options) {
         return false;
     }
     const ScreenHome where{fs::path(file)};
-    const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.plan, options.pace};
+    const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.plan,
+                                  options.pace};
     std::cout << file << '\n';
     const auto games = solve::SolveSeeds(setup, options.firstSeed, options.seeds);
     for (std::size_t k = 0; k < games.size(); ++k) {
         PrintSeed(std::cout, options.firstSeed + static_cast<std::uint32_t>(k), games[k]);
-        if (options.plan) PrintPlan(file, where, options.firstSeed + static_cast<std::uint32_t>(k), games[k].script);
+        if (options.plan)
+            PrintPlan(file, where, options.firstSeed + static_cast<std::uint32_t>(k), games[k].script);
     }
     const solve::SeedSummary summary = solve::Summarize(games);
     PrintSummary(std::cout, summary);
@@ -89,8 +94,8 @@ void AddSolve(CLI::App& ztx, int& status) {
     CLI::App* solve =
         ztx.add_subcommand("solve", "play screens automatically and report how often they are finished");
     solve->add_option("FILE", options->files, "screen files")->required();
-    CLI::Option* seeds =
-        solve->add_option("--seeds", options->seeds, "games per screen, from seed 0")->check(CLI::Range(1u, std::numeric_limits<std::uint32_t>::max()));
+    CLI::Option* seeds = solve->add_option("--seeds", options->seeds, "games per screen, from seed 0")
+                             ->check(CLI::Range(1u, std::numeric_limits<std::uint32_t>::max()));
     solve
         ->add_option_function<std::uint32_t>(
             "--seed",

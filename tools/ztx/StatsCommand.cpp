@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ztx stats LEVELS... [--solve] [--seeds N] [--pace GAP,LEAD]
 // [--difficulty easy|moderate|hard]`: the measures of a screen set at a
 // glance: per screen, its pills, kinds of cell, symmetry and use of the outer
@@ -49,7 +50,8 @@ void AddScreens(const std::string& arg, std::vector<std::string>& files) {
     }
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(arg))
-        if (entry.is_regular_file() && entry.path().extension() == ".ztx") found.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".ztx")
+            found.push_back(entry.path().string());
     std::sort(found.begin(), found.end());
     files.insert(files.end(), found.begin(), found.end());
 }
@@ -96,8 +98,8 @@ void PrintSetFigures(const std::vector<Screen>& screens) {
         if (UsesOuterRing(s.grid)) ++ringUsed;
         if (SymmetryOf(s.grid).Best() >= 0.9) ++symmetric;
     }
-    std::cout << "set: " << screens.size() << " screens; outer ring used on " << ringUsed << "; at least 90% symmetric: "
-              << symmetric << "\npill counts:";
+    std::cout << "set: " << screens.size() << " screens; outer ring used on " << ringUsed
+              << "; at least 90% symmetric: " << symmetric << "\npill counts:";
     for (const auto& [pills, names] : byPills) {
         std::cout << ' ' << pills << " x" << names.size() << " (";
         for (std::size_t i = 0; i < names.size(); ++i) std::cout << (i ? " " : "") << names[i];
@@ -114,7 +116,8 @@ void PrintPairs(const std::vector<Screen>& screens) {
             if (std::max(like.architecture, like.sameCells) < kCloseLikeness) continue;
             char line[160];
             std::snprintf(line, sizeof line, "  %s %s: %.2f %.2f%s\n", screens[i].name.c_str(),
-                          screens[j].name.c_str(), like.architecture, like.sameCells, SameFamily(like) ? " *" : "");
+                          screens[j].name.c_str(), like.architecture, like.sameCells,
+                          SameFamily(like) ? " *" : "");
             std::cout << line;
         }
 }
@@ -143,10 +146,10 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
     std::snprintf(line, sizeof line,
                   "%s: play: clean %d/%d (%d%%), finished %d/%d; clock used median %d max %d of %d ticks "
                   "(%d%%/%d%%); placements mean %.1f, %.2f pills per placement\n",
-                  screen.name.c_str(), s.clean, s.seeds, Percent(double(s.clean) / s.seeds), s.finished, s.seeds,
-                  s.medianTicks, s.mostTicks, s.clockStart, Percent(double(s.medianTicks) / s.clockStart),
-                  Percent(double(s.mostTicks) / s.clockStart), s.meanPlacements,
-                  s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0);
+                  screen.name.c_str(), s.clean, s.seeds, Percent(double(s.clean) / s.seeds), s.finished,
+                  s.seeds, s.medianTicks, s.mostTicks, s.clockStart,
+                  Percent(double(s.medianTicks) / s.clockStart), Percent(double(s.mostTicks) / s.clockStart),
+                  s.meanPlacements, s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0);
     std::cout << line;
     const KindCounts present = KindsOf(screen.grid);
     std::cout << "  meetings per game (mean, share of seeds with >= " << kMeetingsToLearn << "):";
@@ -199,7 +202,8 @@ void AddStats(CLI::App& ztx, int& status) {
     stats->add_option("LEVELS", options->levels, "screen files, or folders standing for the screens in them")
         ->required();
     stats->add_flag("--solve", options->solve, "also play each screen automatically");
-    stats->add_option("--seeds", options->seeds, "games per screen with --solve")->check(CLI::Range(1u, std::numeric_limits<std::uint32_t>::max()));
+    stats->add_option("--seeds", options->seeds, "games per screen with --solve")
+        ->check(CLI::Range(1u, std::numeric_limits<std::uint32_t>::max()));
     AddPaceOption(*stats, options->pace);
     AddDifficultyOption(*stats, options->difficulty);
     stats->callback([options, &status] { status = Stats(*options); });

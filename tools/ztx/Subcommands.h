@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subcommands of `ztx`; each lives in its own file and adds itself to the
 // tool's command line, setting the exit status when it is the one chosen.
 #pragma once

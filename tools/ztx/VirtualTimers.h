@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's four timers on a virtual millisecond clock: a timer is due when
 // its interval has passed since its last tick or its enabling, and no tick is
 // ever made up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ztx: command-line tools on the game's core.
 #include <CLI/CLI.hpp>
 

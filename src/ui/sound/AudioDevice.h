@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam between the sound cues and an audio output: the real OpenAL device or a test fake.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenAL Soft behind the audio device seam.
 #include "ui/sound/OpenAlDevice.h"
 

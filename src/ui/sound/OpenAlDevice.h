@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio device on OpenAL: one buffer per sound is the master, sources sharing it are the voices.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's named one-shot sound cues: each play takes an idle voice or adds one, so none is cut short.
 #pragma once
 

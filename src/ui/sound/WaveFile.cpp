@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small RIFF WAVE reader: walks the chunks, takes "fmt " and "data", skips the rest.
 #include "ui/sound/WaveFile.h"
 
@@ -65,8 +66,7 @@ PcmSound ReadFormat(Bytes fmt) {
 
 PcmSound ReadWave(const std::vector<std::uint8_t>& file) {
     Bytes bytes(file);
-    if (bytes.size() < 12 || !Tag(bytes, 0, "RIFF") || !Tag(bytes, 8, "WAVE"))
-        Reject("not a RIFF WAVE file");
+    if (bytes.size() < 12 || !Tag(bytes, 0, "RIFF") || !Tag(bytes, 8, "WAVE")) Reject("not a RIFF WAVE file");
     Chunks chunks = FindChunks(bytes);
     if (!chunks.fmt) Reject("no \"fmt \" chunk");
     if (!chunks.data) Reject("no \"data\" chunk");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a cue's sound from a RIFF WAVE file: 8- or 16-bit mono PCM only.
 #pragma once
 
@@ -7,8 +8,8 @@
 namespace ztx::sound {
 
 struct PcmSound {
-    int bitsPerSample = 8;   // 8: unsigned, 128 is silence; 16: signed little-endian
-    int sampleRate = 0;      // samples per second
+    int bitsPerSample = 8;           // 8: unsigned, 128 is silence; 16: signed little-endian
+    int sampleRate = 0;              // samples per second
     std::vector<std::uint8_t> data;  // the samples exactly as stored
 };
 

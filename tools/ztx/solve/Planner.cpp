@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A best-first search over placement sequences, each tried on a copy of the
 // game: a sequence is scored by when its ball reaches a pill, or, before it
 // does, by how near to one it is when the next placement acts.
@@ -32,7 +33,7 @@ Visit VisitOf(Playthrough& play) {
 // Where one placement sequence leads when nothing more is placed.
 struct Trace {
     std::vector<Visit> visits;  // visits[0]: where the sequence left the ball
-    Grid start;  // the grid when the sequence left the ball
+    Grid start;                 // the grid when the sequence left the ball
     Outcome end = Outcome::Playing;
     bool pillTaken = false;  // the last visit took a pill or finished
 };
@@ -75,7 +76,11 @@ class Search {
 public:
     Search(const Playthrough& root, const PressWindow& window, const Pace& pace, const WayToPills& way,
            const PlanLimits& limits, bool lookingPast = false)
-        : root_(root, Chance::Planning), window_(window), pace_(pace), limits_(limits), lookingPast_(lookingPast),
+        : root_(root, Chance::Planning),
+          window_(window),
+          pace_(pace),
+          limits_(limits),
+          lookingPast_(lookingPast),
           way_(way),
           cellMs_(4.0 * root_.game().TimerInterval(TimerId::Ball)),
           startTime_(root_.Now()) {
@@ -313,7 +318,8 @@ private:
                 const int col = v.col + StepOf(turned).dc;
                 const int row = v.row + StepOf(turned).dr;
                 if (InField(col, row) && !VisitedBefore(t, usable, col, row))
-                    OfferPlacements(node, t, first, window, j, col, row, turned, kWaitingCost, v.time + v.stepMs);
+                    OfferPlacements(node, t, first, window, j, col, row, turned, kWaitingCost,
+                                    v.time + v.stepMs);
             }
         }
     }

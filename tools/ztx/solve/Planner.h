@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's look-ahead: which deflectors to put where, and when, so that
 // the ball takes the next pill soonest.
 #pragma once

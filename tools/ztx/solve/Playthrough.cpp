@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a screen headless, one completed cell at a time.
 #include "Playthrough.h"
 
@@ -55,8 +56,7 @@ int SolvePlatform::Random(int n) {
     return value;
 }
 
-Playthrough::Playthrough(const std::string& home, Chance chance)
-    : platform_(home, chance), game_(platform_) {
+Playthrough::Playthrough(const std::string& home, Chance chance) : platform_(home, chance), game_(platform_) {
     game_.StartUp();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen played headless on virtual time, cell by cell, that can be copied
 // whole: the solver plays one and tries its moves ahead on copies.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a screen to its end: plan, carry the plan out press by press, and
 // plan again whenever chance or a lost ball changes the game.
 #include "Solver.h"
@@ -40,7 +41,8 @@ public:
 
     void Start(const SolveSetup& setup) {
         if (!enabled_) return;
-        out_ << "startscreen " << setup.letter << "\ndifficulty " << DifficultyWord(setup.difficulty) << "\nplay\n";
+        out_ << "startscreen " << setup.letter << "\ndifficulty " << DifficultyWord(setup.difficulty)
+             << "\nplay\n";
     }
     void Place(std::int64_t now, const PlannedPlacement& p) {
         if (!enabled_) return;
@@ -76,7 +78,9 @@ PlanLimits LimitsFor(const Pace& pace) {
 class SeedPlayer {
 public:
     SeedPlayer(const SolveSetup& setup, std::uint32_t seed)
-        : play_(setup.home, Chance::Real), script_(setup.writeScript), pace_(setup.pace),
+        : play_(setup.home, Chance::Real),
+          script_(setup.writeScript),
+          pace_(setup.pace),
           limits_(LimitsFor(setup.pace)) {
         play_.platform().SetSeed(seed);
         script_.Start(setup);
@@ -144,7 +148,8 @@ private:
         SolvePlatform& platform = play_.platform();
         platform.ResetEvents();
         const Game& g = play_.game();
-        const std::pair<int, int> next{g.BallCol + StepOf(g.Direction).dc, g.BallRow + StepOf(g.Direction).dr};
+        const std::pair<int, int> next{g.BallCol + StepOf(g.Direction).dc,
+                                       g.BallRow + StepOf(g.Direction).dr};
         const std::int64_t entry = play_.Now() + g.TimerInterval(TimerId::Ball);
         Meet(next);
         const int pills = g.PillsTaken;

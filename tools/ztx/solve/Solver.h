@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic player: plays one screen for one seed through the game's own
 // handlers, in play mode, as a person could.
 #pragma once
@@ -27,7 +28,7 @@ struct SeedResult {
     int ballsLost = 0;
     int placements = 0;  // erasures included
     int erasures = 0;
-    int pills = 0;       // on the screen at its start
+    int pills = 0;  // on the screen at its start
     // Presses made less than the pace's lead before the ball started into
     // their cell: chance (a teleport, a random turn, growth) can bring the
     // ball there sooner than planned.
