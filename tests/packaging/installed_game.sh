@@ -14,6 +14,7 @@ title_picture=$3
 shots=$4
 
 source "$(dirname "$0")/../../scripts/xsession.sh"
+source "$(dirname "$0")/../support/test_screens.sh"
 fail() { echo "FAIL: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
 
 prefix=$work/prefix
@@ -121,13 +122,7 @@ diff -r "$work/shipped-before" "$shipped" >/dev/null || fail "the shipped screen
 
 # The player's own screen A, named in lower case, is played in place of the
 # shipped one: a pill on an empty board.
-for row in $(seq 0 19); do
-  line=""
-  for col in $(seq 0 31); do
-    if [ "$row" = 9 ] && [ "$col" = 15 ]; then line+="21"; else line+="00"; fi
-  done
-  printf '%s\r\n' "$line"
-done >"$own/a.ztx"
+write_one_pill_screen "$own/a.ztx"
 start_game
 play_shows "$own/a.ztx" installed_own_screen.png
 echo "installed game checked; screenshots in $shots"

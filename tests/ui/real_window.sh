@@ -10,6 +10,7 @@ shots=$2
 shipped=$3
 
 source "$(dirname "$0")/../../scripts/xsession.sh"
+source "$(dirname "$0")/../support/test_screens.sh"
 
 # A white screen behind the window, so that any pixel not the window's shows.
 start_xvfb -wr
@@ -63,13 +64,7 @@ play_and_look() {  # folder screenshot
 # First a screen of our own: the ball runs along the top row, one pill far off.
 small=$work/small
 mkdir -p "$small/Levels"
-for row in $(seq 0 19); do
-  line=""
-  for col in $(seq 0 31); do
-    if [ "$row" = 9 ] && [ "$col" = 15 ]; then line+="21"; else line+="00"; fi
-  done
-  printf '%s\r\n' "$line"
-done >"$small/Levels/A.ztx"
+write_one_pill_screen "$small/Levels/A.ztx"
 start_game "$small"
 
 title="$shots/real_window_title.png"
