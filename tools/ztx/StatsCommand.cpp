@@ -3,8 +3,9 @@
 // [--difficulty easy|moderate|hard]`: the measures of a screen set at a
 // glance: per screen, its pills, kinds of cell, symmetry and use of the outer
 // ring; the pairs of screens that are alike, and the families they make;
-// with --solve, how the automatic player fares and how often its ball meets
-// each kind of special cell.
+// with --solve, how the automatic player fares, how fast its ball runs, how
+// far chance stretches the clock, and how often the ball meets each kind of
+// special cell.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -150,6 +151,12 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
                   s.seeds, s.medianTicks, s.mostTicks, s.clockStart,
                   Percent(double(s.medianTicks) / s.clockStart), Percent(double(s.mostTicks) / s.clockStart),
                   s.meanPlacements, s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0);
+    std::cout << line;
+    std::snprintf(line, sizeof line,
+                  "  ball: fastest step %d ms; slower than the starting step for at most %d%% of a game; "
+                  "most clock used %.2f x the median\n",
+                  s.fastestStepMs, Percent(s.mostSlowShare),
+                  s.medianTicks > 0 ? double(s.mostTicks) / s.medianTicks : 0.0);
     std::cout << line;
     const KindCounts present = KindsOf(screen.grid);
     std::cout << "  meetings per game (mean, share of seeds with >= " << kMeetingsToLearn << "):";

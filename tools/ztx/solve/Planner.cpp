@@ -72,6 +72,17 @@ constexpr int kLongestPocketWatch = 160;
 // The search past a pill for the next one.
 constexpr PlanLimits kLookPastLimits{48, 40};
 
+// A new ball starts in the top-left corner heading right. A / as the first
+// thing on its way turns it into the top edge, and it runs back and forth in
+// the corner too quickly for any press to let it out: a lost ball would
+// cost the next one too.
+bool TrapsNewBall(const Grid& grid, int col, int row, int item) {
+    if (item != ccMirrorFwd || row != 0) return false;
+    for (int c = 0; c < col; ++c)
+        if (grid.Code(c, 0) != ccEmpty) return false;
+    return true;
+}
+
 class Search {
 public:
     Search(const Playthrough& root, const PressWindow& window, const Pace& pace, const WayToPills& way,
@@ -338,6 +349,7 @@ private:
         const int depth = Depth(node) + 1;
         for (int item : {ccMirrorBack, ccMirrorFwd, ccEraser}) {
             if (item == code || (item == ccEraser && code == ccEmpty)) continue;
+            if (TrapsNewBall(t.start, col, row, item)) continue;
             const char leaving = item == ccMirrorBack  ? TurnBackslash(entering)
                                  : item == ccMirrorFwd ? TurnSlash(entering)
                                                        : entering;

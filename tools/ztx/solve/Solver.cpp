@@ -96,7 +96,13 @@ public:
             // the looks grow shorter, down to an eighth.
             limits.maxExpansions >>= std::min(fruitlessPlans_ / kFruitlessPlansPerHalving, 3);
             const int pills = play_.game().PillsTaken;
-            FollowPlan(PlanAhead(play_, Window(), pace_, ways_, limits));
+            Plan plan = PlanAhead(play_, Window(), pace_, ways_, limits);
+            // Where only chance leads on, a gamble is better than none.
+            if (plan.untilCell == 0 && !limits.takeChances) {
+                limits.takeChances = true;
+                plan = PlanAhead(play_, Window(), pace_, ways_, limits);
+            }
+            FollowPlan(plan);
             fruitlessPlans_ = play_.game().PillsTaken != pills ? 0 : fruitlessPlans_ + 1;
         }
         result_.clockTicks = play_.ClockTicks();
@@ -150,8 +156,10 @@ private:
         const Game& g = play_.game();
         const std::pair<int, int> next{g.BallCol + StepOf(g.Direction).dc,
                                        g.BallRow + StepOf(g.Direction).dr};
-        const std::int64_t entry = play_.Now() + g.TimerInterval(TimerId::Ball);
+        const int stepMs = g.TimerInterval(TimerId::Ball);
+        const std::int64_t entry = play_.Now() + stepMs;
         Meet(next);
+        TimeStep(stepMs);
         const int pills = g.PillsTaken;
         const Outcome outcome = play_.NextCell();
         ++cells_;
@@ -159,6 +167,9 @@ private:
         if (platform.randomEvent) ++chancesSincePill_;
         if (platform.ballsLost == 0) CheckLead(next, entry);
         result_.ballsLost += platform.ballsLost;
+        // A new ball starts afresh: what went wrong with the last one says
+        // nothing of where this one can go.
+        if (platform.ballsLost > 0) chancesSincePill_ = fruitlessPlans_ = 0;
         result_.drewRandom = result_.drewRandom || platform.drew;
         if (outcome != Outcome::Playing) {
             result_.finished = outcome == Outcome::Finished;
@@ -180,6 +191,12 @@ private:
             ++At(result_.meetings, CellKind::Trap);
             return;
         }
+    }
+
+    void TimeStep(int stepMs) {
+        if (result_.ballMs == 0 || stepMs < result_.fastestStepMs) result_.fastestStepMs = stepMs;
+        result_.ballMs += stepMs;
+        if (stepMs > play_.game().StartInterval()) result_.slowMs += stepMs;
     }
 
     // A press counts against the lead when the ball first starts into its
@@ -238,6 +255,8 @@ SeedSummary Summarize(const std::vector<SeedResult>& games) {
         sum.meanErasures += r.erasures;
         sum.ballsLost += r.ballsLost;
         sum.latePresses += r.latePresses;
+        if (sum.seeds == 1 || r.fastestStepMs < sum.fastestStepMs) sum.fastestStepMs = r.fastestStepMs;
+        if (r.ballMs > 0) sum.mostSlowShare = std::max(sum.mostSlowShare, double(r.slowMs) / r.ballMs);
     }
     std::sort(ticks.begin(), ticks.end());
     sum.medianTicks = ticks[ticks.size() / 2];

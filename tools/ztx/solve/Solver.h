@@ -35,6 +35,11 @@ struct SeedResult {
     int latePresses = 0;
     // Cells of each kind the ball entered; for traps, cells next to one.
     KindCounts meetings{};
+    // The ball's pace over the game: its quickest step, and how long it ran
+    // slower than the difficulty's own step, in milliseconds of play.
+    int fastestStepMs = 0;
+    std::int64_t ballMs = 0;
+    std::int64_t slowMs = 0;
     bool drewRandom = false;  // whether chance played any part
     std::string script;       // the play as a `ztx sim` script, if asked for
 };
@@ -59,6 +64,8 @@ struct SeedSummary {
     int pills = 0;
     int ballsLost = 0;
     int latePresses = 0;
+    int fastestStepMs = 0;     // over every game
+    double mostSlowShare = 0;  // the largest share of a game run slower than the difficulty's step
 };
 
 bool Clean(const SeedResult& r);
