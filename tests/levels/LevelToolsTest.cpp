@@ -203,6 +203,23 @@ TEST(SolverTest, ReportsAScreenItCannotFinish) {
     EXPECT_EQ(r.ballsLost, 3);  // out of time, three times
 }
 
+TEST(SolverTest, NeverCatchesTheNextBallInTheCorner) {
+    // Coming back along the top row, the ball is turned down to the pill
+    // soonest by a / above it; but a new ball, starting in the corner heading
+    // right, would be turned into the top edge by it and bounce to and fro
+    // too quickly for any press to let it out.
+    TempFolder home;
+    SaveAsScreenA(home, Field({"..........#", "", "", "", "", "", "....o"}));
+    solve::Playthrough play(home.path(), solve::Chance::Real);
+    play.Start('A', Difficulty::Easy);
+    while (play.game().Direction != 'L') ASSERT_EQ(play.NextCell(), solve::Outcome::Playing);
+    solve::WayCache ways;
+    const solve::Plan plan = solve::PlanAhead(play, {}, {1200, 800}, ways);
+    ASSERT_FALSE(plan.placements.empty());
+    for (const solve::PlannedPlacement& p : plan.placements)
+        EXPECT_FALSE(p.row == 0 && p.item == ccMirrorFwd) << "a / at (" << p.col << ", 0)";
+}
+
 // Plays until something other than a completed cell happens.
 solve::Outcome PlayOn(solve::Playthrough& play) {
     for (int cell = 0; cell < 1000; ++cell)
