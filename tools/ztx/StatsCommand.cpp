@@ -40,7 +40,8 @@ struct StatsOptions {
 
 // Pairs at least this alike are listed.
 constexpr double kCloseLikeness = 0.4;
-// A game meets a kind often enough to learn it at this many meetings.
+// A game meets a kind often enough to learn it at this many meetings; a
+// screen combining kinds should have every game meet each at least once.
 constexpr int kMeetingsToLearn = 3;
 
 // A folder stands for the screen files in it, in name order.
@@ -159,19 +160,22 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
                   s.medianTicks > 0 ? double(s.mostTicks) / s.medianTicks : 0.0);
     std::cout << line;
     const KindCounts present = KindsOf(screen.grid);
-    std::cout << "  meetings per game (mean, share of seeds with >= " << kMeetingsToLearn << "):";
+    std::cout << "  meetings per game (mean; share of seeds with at least 1, with at least " << kMeetingsToLearn
+              << "):";
     bool any = false;
     for (int k = 0; k < kCellKindCount; ++k) {
         const auto kind = static_cast<CellKind>(k);
         if (!Special(kind) || present[k] == 0) continue;
         int total = 0;
+        int met = 0;
         int often = 0;
         for (const auto& game : games) {
             total += game.meetings[k];
+            if (game.meetings[k] > 0) ++met;
             if (game.meetings[k] >= kMeetingsToLearn) ++often;
         }
-        std::snprintf(line, sizeof line, " %s %.1f %d%%;", KindName(kind), double(total) / games.size(),
-                      Percent(double(often) / games.size()));
+        std::snprintf(line, sizeof line, " %s %.1f %d%% %d%%;", KindName(kind), double(total) / games.size(),
+                      Percent(double(met) / games.size()), Percent(double(often) / games.size()));
         std::cout << line;
         any = true;
     }
