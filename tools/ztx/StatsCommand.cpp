@@ -147,11 +147,11 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
     char line[320];
     std::snprintf(line, sizeof line,
                   "%s: play: clean %d/%d (%d%%), finished %d/%d; clock used median %d max %d of %d ticks "
-                  "(%d%%/%d%%); placements mean %.1f, %.2f pills per placement\n",
+                  "(%d%%/%d%%); placements mean %.1f (fewest in a clean finish %d), %.2f pills per placement\n",
                   screen.name.c_str(), s.clean, s.seeds, Percent(double(s.clean) / s.seeds), s.finished,
                   s.seeds, s.medianTicks, s.mostTicks, s.clockStart,
                   Percent(double(s.medianTicks) / s.clockStart), Percent(double(s.mostTicks) / s.clockStart),
-                  s.meanPlacements, s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0);
+                  s.meanPlacements, s.fewestCleanPlacements, s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0);
     std::cout << line;
     std::snprintf(line, sizeof line,
                   "  ball: fastest step %d ms; slower than the starting step for at most %d%% of a game; "

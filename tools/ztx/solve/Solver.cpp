@@ -252,6 +252,8 @@ SeedSummary Summarize(const std::vector<SeedResult>& games) {
         ticks.push_back(r.clockTicks);
         sum.meanPlacements += r.placements;
         sum.mostPlacements = std::max(sum.mostPlacements, r.placements);
+        if (Clean(r) && (sum.fewestCleanPlacements == 0 || r.placements < sum.fewestCleanPlacements))
+            sum.fewestCleanPlacements = r.placements;
         sum.meanErasures += r.erasures;
         sum.ballsLost += r.ballsLost;
         sum.latePresses += r.latePresses;

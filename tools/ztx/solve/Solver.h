@@ -60,6 +60,7 @@ struct SeedSummary {
     int clockStart = 0;
     double meanPlacements = 0;
     int mostPlacements = 0;
+    int fewestCleanPlacements = 0;  // the fewest placements a clean finish took; 0 with none
     double meanErasures = 0;
     int pills = 0;
     int ballsLost = 0;
