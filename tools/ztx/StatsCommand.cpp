@@ -145,13 +145,14 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
     const auto games = solve::SolveSeeds(setup, 0, options.seeds);
     const solve::SeedSummary s = solve::Summarize(games);
     char line[320];
-    std::snprintf(line, sizeof line,
-                  "%s: play: clean %d/%d (%d%%), finished %d/%d; clock used median %d max %d of %d ticks "
-                  "(%d%%/%d%%); placements mean %.1f (fewest in a clean finish %d), %.2f pills per placement\n",
-                  screen.name.c_str(), s.clean, s.seeds, Percent(double(s.clean) / s.seeds), s.finished,
-                  s.seeds, s.medianTicks, s.mostTicks, s.clockStart,
-                  Percent(double(s.medianTicks) / s.clockStart), Percent(double(s.mostTicks) / s.clockStart),
-                  s.meanPlacements, s.fewestCleanPlacements, s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0);
+    std::snprintf(
+        line, sizeof line,
+        "%s: play: clean %d/%d (%d%%), finished %d/%d; clock used median %d max %d of %d ticks "
+        "(%d%%/%d%%); placements mean %.1f (fewest in a clean finish %d), %.2f pills per placement\n",
+        screen.name.c_str(), s.clean, s.seeds, Percent(double(s.clean) / s.seeds), s.finished, s.seeds,
+        s.medianTicks, s.mostTicks, s.clockStart, Percent(double(s.medianTicks) / s.clockStart),
+        Percent(double(s.mostTicks) / s.clockStart), s.meanPlacements, s.fewestCleanPlacements,
+        s.meanPlacements > 0 ? s.pills / s.meanPlacements : 0.0);
     std::cout << line;
     std::snprintf(line, sizeof line,
                   "  ball: fastest step %d ms; slower than the starting step for at most %d%% of a game; "
@@ -160,8 +161,8 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
                   s.medianTicks > 0 ? double(s.mostTicks) / s.medianTicks : 0.0);
     std::cout << line;
     const KindCounts present = KindsOf(screen.grid);
-    std::cout << "  meetings per game (mean; share of seeds with at least 1, with at least " << kMeetingsToLearn
-              << "):";
+    std::cout << "  meetings per game (mean; share of seeds with at least 1, with at least "
+              << kMeetingsToLearn << "):";
     bool any = false;
     for (int k = 0; k < kCellKindCount; ++k) {
         const auto kind = static_cast<CellKind>(k);
