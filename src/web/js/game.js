@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Calls into the game, and waking it when its next timer tick is due: a
+// timeout to the due millisecond, then, should it come a little early, a
+// message to itself until the moment has come, since a chain of timeouts is
+// held to at least 4 ms each. Timers tick at least their interval apart and
+// a late tick is not made up; the game keeps that pace, the page only wakes it.
+
+const ZtxGame = {
+  timeout: 0,
+  messageSent: false,
+  due: -1,
+
+  setUp() {
+    this.channel = new MessageChannel();
+    this.channel.port1.onmessage = () => {
+      this.messageSent = false;
+      this.check();
+    };
+  },
+
+  start(programPath) {
+    this.call(() => Module.ccall('ztx_start', null, ['string'], [programPath]));
+  },
+
+  // Runs a call into the game, then waits for whatever tick is due next.
+  call(work) {
+    work();
+    this.schedule(Module._ztx_next_due());
+  },
+
+  schedule(due) {
+    if (due === this.due) return;
+    this.due = due;
+    this.arm();
+  },
+
+  arm() {
+    clearTimeout(this.timeout);
+    this.timeout = 0;
+    if (this.due < 0) return;
+    const wait = this.due - performance.now();
+    if (wait >= 1) this.timeout = setTimeout(() => this.check(), Math.floor(wait));
+    else if (!this.messageSent) {
+      this.messageSent = true;
+      this.channel.port2.postMessage(0);
+    }
+  },
+
+  check() {
+    if (this.due < 0) return;
+    if (performance.now() < this.due) return this.arm();
+    this.due = -1;
+    this.call(Module._ztx_wake);
+  },
+};

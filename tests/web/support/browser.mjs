@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One test's own browser: Debian's Chromium, headless, with a fresh profile,
+// stopped by its process id when the test ends; and the game's page in it.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { decodePng } from './png.mjs';
+
+export async function launchBrowser({ deviceScaleFactor = 1, width = 800, height = 640 } = {}) {
+  const profile = await mkdtemp(join(tmpdir(), 'ztx-web-'));
+  const args = [
+    '--force-color-profile=srgb',
+    '--autoplay-policy=user-gesture-required',
+    '--no-first-run',
+    '--no-default-browser-check',
+  ];
+  // Chromium refuses to run as root inside its sandbox.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.ZTX_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args,
+    defaultViewport: { width, height, deviceScaleFactor },
+  });
+  const pid = browser.process().pid;
+  return {
+    browser,
+    async close() {
+      await browser.close().catch(() => {});
+      try {
+        process.kill(pid, 'SIGKILL');
+      } catch {
+        // Already gone.
+      }
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the page and waits until the game has started; console errors and
+// uncaught exceptions are collected in `errors`.
+export async function openGame(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => typeof ZtxControls !== 'undefined' && ZtxControls.buttons.length === 5);
+  return { page, errors };
+}
+
+// Where the window lies on the page: its top-left corner in CSS pixels and
+// CSS pixels per window pixel.
+export function windowPlace(page) {
+  return page.evaluate(() => {
+    const box = ZtxScreen.canvas.getBoundingClientRect();
+    return { left: box.left, top: box.top, scale: ZtxScreen.cssScale, device: ZtxScreen.deviceScale };
+  });
+}
+
+// The page's CSS point over the middle of window pixel (x, y).
+export async function pagePoint(page, x, y) {
+  const place = await windowPlace(page);
+  return { x: place.left + (x + 0.5) * place.scale, y: place.top + (y + 0.5) * place.scale };
+}
+
+export async function clickWindow(page, x, y, options = {}) {
+  const at = await pagePoint(page, x, y);
+  await page.mouse.click(at.x, at.y, options);
+}
+
+// What the screen shows of the window, in device pixels.
+export async function shotOfWindow(page) {
+  const place = await windowPlace(page);
+  const png = await page.screenshot({
+    clip: { x: place.left, y: place.top, width: 584 * place.scale, height: 552 * place.scale },
+    type: 'png',
+  });
+  return decodePng(png);
+}
+
+export async function clickButton(page, caption) {
+  const buttons = await page.$$('button');
+  for (const button of buttons) {
+    const text = await button.evaluate((node) => node.textContent);
+    if (text === caption) return button.click();
+  }
+  throw new Error('no button ' + caption);
+}
+
+// Chooses a menu item by its caption, after opening the menu with its button.
+export async function chooseMenuItem(page, buttonCaption, itemCaption) {
+  await clickButton(page, buttonCaption);
+  const item = await page.waitForSelector(`::-p-xpath(//div[@class="menu"]//div[contains(@class,"item")][normalize-space(.)="${itemCaption}"])`);
+  await item.click();
+}
+
+// The box shown now, if any: its caption and text.
+export function openBox(page) {
+  return page.evaluate(() => {
+    const box = document.querySelector('.box-veil .box');
+    return box && { caption: box.querySelector('.caption').textContent, text: box.querySelector('.message').textContent };
+  });
+}
+
+export async function closeBox(page) {
+  await page.click('.box-veil button.ok');
+}
