@@ -23,8 +23,11 @@ std::unique_ptr<ztx::web::WebFrontEnd> frontEnd;
 // interval apart.
 Millis Now() { return static_cast<Millis>(std::ceil(emscripten_get_now())); }
 
+// The folder the page put the pictures and sounds in.
+std::string assetFolder;
+
 ztx::frontend::AssetBytes Asset(std::string_view name) {
-    std::ifstream file("/assets/" + std::string(name), std::ios::binary);
+    std::ifstream file(assetFolder + "/" + std::string(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
@@ -40,9 +43,14 @@ ztx::MouseButton Button(int button) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void ztx_start(const char* programPath) {
-    frontEnd = std::make_unique<ztx::web::WebFrontEnd>(page, Asset, ztx::web::OpenWebAudioDevice(), Now,
-                                                        programPath);
+// The folders are where the page put the pictures and sounds, the shipped
+// screens and the player's kept ones.
+EMSCRIPTEN_KEEPALIVE void ztx_start(const char* programPath, const char* assets, const char* shipped,
+                                    const char* own) {
+    assetFolder = assets;
+    frontEnd = std::make_unique<ztx::web::WebFrontEnd>(
+        page, ztx::web::WebFrontEnd::Setting{Asset, ztx::web::OpenWebAudioDevice(), Now, programPath,
+                                             {shipped, own}});
     frontEnd->Start();
 }
 

@@ -32,14 +32,14 @@ frontend::Image AboutPicture(const frontend::PictureBook& pictures) {
 
 }  // namespace
 
-WebFrontEnd::WebFrontEnd(Page& page, frontend::AssetSource assets, std::unique_ptr<sound::AudioDevice> audio,
-                         std::function<Millis()> clock, const std::string& programPath)
+WebFrontEnd::WebFrontEnd(Page& page, Setting setting)
     : page_(page),
-      pictures_(std::move(assets)),
+      pictures_(std::move(setting.assets)),
       cabinet_(pictures_),
-      cues_(std::move(audio)),
-      timers_(std::move(clock)),
-      platform_(cabinet_, page_, timers_, cues_, frontend::TitleOfProgram(programPath)),
+      cues_(std::move(setting.audio)),
+      timers_(std::move(setting.clock)),
+      platform_(cabinet_, page_, timers_, cues_, frontend::TitleOfProgram(setting.programPath),
+                std::move(setting.screens)),
       game_(platform_) {
     for (const MenuId menu : kMenus) menus_[static_cast<int>(menu)] = MenuItems(menu);
 }

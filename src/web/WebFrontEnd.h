@@ -24,10 +24,17 @@ namespace ztx::web {
 
 class WebFrontEnd {
 public:
-    // `programPath` names the page's program file, which gives the
-    // application's title; `clock` is the page's steady clock.
-    WebFrontEnd(Page& page, frontend::AssetSource assets, std::unique_ptr<sound::AudioDevice> audio,
-                std::function<Millis()> clock, const std::string& programPath);
+    // What the page provides: its pictures and sounds, its audio output,
+    // its steady clock, the program's file, whose name gives the
+    // application's title, and the folders of the screens.
+    struct Setting {
+        frontend::AssetSource assets;
+        std::unique_ptr<sound::AudioDevice> audio;
+        std::function<Millis()> clock;
+        std::string programPath;
+        ScreenFolders screens;
+    };
+    WebFrontEnd(Page& page, Setting setting);
 
     // Lays out the page's controls and starts the game on its title screen.
     void Start();

@@ -7,12 +7,13 @@
 namespace ztx::web {
 
 WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers, sound::SoundCues& cues,
-                         std::string applicationTitle)
+                         std::string applicationTitle, ScreenFolders screens)
     : RasterPlatform(cabinet),
       page_(page),
       timers_(timers),
       cues_(cues),
-      applicationTitle_(std::move(applicationTitle)) {}
+      applicationTitle_(std::move(applicationTitle)),
+      screens_(std::move(screens)) {}
 
 void WebPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
     timers_.Switch(timer, enabled, intervalMs);

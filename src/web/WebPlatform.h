@@ -15,15 +15,10 @@
 
 namespace ztx::web {
 
-// Where the page keeps the screens in its in-memory file system: the
-// shipped ones, and the player's own, kept in the browser's storage.
-inline constexpr const char* kShippedScreens = "/Levels";
-inline constexpr const char* kOwnScreens = "/kept";
-
 class WebPlatform : public frontend::RasterPlatform {
 public:
     WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers, sound::SoundCues& cues,
-                std::string applicationTitle);
+                std::string applicationTitle, ScreenFolders screens);
 
     void SwitchTimer(TimerId timer, bool enabled, int intervalMs) override;
     void ShowOutcome(PlayOutcome outcome) override;
@@ -32,7 +27,7 @@ public:
     std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
     void PlaySound(Cue cue) override;
     std::string CurrentDirectory() override { return "/"; }
-    ScreenFolders LocateScreens() override { return {kShippedScreens, kOwnScreens}; }
+    ScreenFolders LocateScreens() override { return screens_; }
 
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     // Puts what was drawn since on the screen, unless a box is open.
@@ -50,6 +45,7 @@ private:
     PageTimers& timers_;
     sound::SoundCues& cues_;
     std::string applicationTitle_;
+    ScreenFolders screens_;
     DialogRelay dialogs_;
     int boxesOpen_ = 0;
     int errorsShown_ = 0;

@@ -18,8 +18,10 @@ const ZtxGame = {
     };
   },
 
-  start(programPath) {
-    this.call(() => Module.ccall('ztx_start', null, ['string'], [programPath]));
+  start(programPath, folders) {
+    const types = ['string', 'string', 'string', 'string'];
+    const values = [programPath, folders.assets, folders.shipped, folders.own];
+    this.call(() => Module.ccall('ztx_start', null, types, values));
   },
 
   // Runs a call into the game, then waits for whatever tick is due next.

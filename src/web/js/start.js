@@ -8,6 +8,8 @@
 const ZtxStart = {
   // The program's own file, whose name is the application's title.
   programPath: new URL(document.currentScript.src).pathname,
+  // Where the game finds its files in the in-memory file system.
+  folders: { assets: '/assets', shipped: '/Levels', own: ZtxKept.folder },
 
   begin() {
     const fetchAll = (folder, names) =>
@@ -30,15 +32,15 @@ const ZtxStart = {
       FS.mkdirTree(folder);
       for (const file of fetched) FS.writeFile(folder + '/' + file.name, file.bytes);
     };
-    put('/assets', files[0]);
-    put('/Levels', files[1]);
+    put(this.folders.assets, files[0]);
+    put(this.folders.shipped, files[1]);
     ZtxKept.mount(files[2]);
     ZtxScreen.setUp();
     ZtxControls.setUp();
     ZtxPointer.setUp();
     ZtxWindow.setUp();
     ZtxGame.setUp();
-    ZtxGame.start(this.programPath);
+    ZtxGame.start(this.programPath, this.folders);
     ZtxWindow.tellHidden();
     if ('serviceWorker' in navigator) {
       navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Offline play is not available:', error));
