@@ -49,8 +49,8 @@ EMSCRIPTEN_KEEPALIVE void ztx_start(const char* programPath, const char* assets,
                                     const char* own) {
     assetFolder = assets;
     frontEnd = std::make_unique<ztx::web::WebFrontEnd>(
-        page, ztx::web::WebFrontEnd::Setting{Asset, ztx::web::OpenWebAudioDevice(), Now, programPath,
-                                             {shipped, own}});
+        page, ztx::web::WebFrontEnd::Setting{
+                  Asset, ztx::web::OpenWebAudioDevice(), Now, programPath, {shipped, own}});
     frontEnd->Start();
 }
 
@@ -62,9 +62,13 @@ EMSCRIPTEN_KEEPALIVE double ztx_next_due() {
 
 EMSCRIPTEN_KEEPALIVE void ztx_wake() { frontEnd->Wake(); }
 
-EMSCRIPTEN_KEEPALIVE void ztx_pointer_down(int x, int y, int button) { frontEnd->PointerDown({x, y}, Button(button)); }
+EMSCRIPTEN_KEEPALIVE void ztx_pointer_down(int x, int y, int button) {
+    frontEnd->PointerDown({x, y}, Button(button));
+}
 EMSCRIPTEN_KEEPALIVE void ztx_pointer_move(int x, int y) { frontEnd->PointerMove({x, y}); }
-EMSCRIPTEN_KEEPALIVE void ztx_pointer_up(int x, int y, int button) { frontEnd->PointerUp({x, y}, Button(button)); }
+EMSCRIPTEN_KEEPALIVE void ztx_pointer_up(int x, int y, int button) {
+    frontEnd->PointerUp({x, y}, Button(button));
+}
 
 EMSCRIPTEN_KEEPALIVE void ztx_play_game() { frontEnd->PlayGame(); }
 EMSCRIPTEN_KEEPALIVE void ztx_menu_opened() { frontEnd->MenuOpened(); }

@@ -50,7 +50,8 @@ void JsPage::Present(const frontend::Image& window, const frontend::Rect& area) 
 }
 
 void JsPage::AddButton(frontend::ButtonId id, std::string_view caption, const frontend::Rect& place) {
-    js_add_button(static_cast<int>(id), Text(caption).c_str(), place.left, place.top, place.width, place.height);
+    js_add_button(static_cast<int>(id), Text(caption).c_str(), place.left, place.top, place.width,
+                  place.height);
 }
 
 void JsPage::AddMenuItem(MenuId menu, std::string_view caption, bool checked) {

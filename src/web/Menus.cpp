@@ -13,7 +13,8 @@ namespace {
 std::vector<MenuItem> StartScreenItems() {
     std::vector<MenuItem> items;
     for (const char letter : kStartLetters)
-        items.push_back({std::string(1, letter), items.empty(), [letter](Game& game) { game.ChooseStartScreen(letter); }});
+        items.push_back({std::string(1, letter), items.empty(),
+                         [letter](Game& game) { game.ChooseStartScreen(letter); }});
     return items;
 }
 
@@ -28,9 +29,7 @@ std::vector<MenuItem> DifficultyItems() {
 }
 
 std::vector<MenuItem> DesignerItems() {
-    const auto command = [](void (Game::*handler)()) {
-        return [handler](Game& game) { (game.*handler)(); };
-    };
+    const auto command = [](void (Game::*handler)()) { return [handler](Game& game) { (game.*handler)(); }; };
     return {
         {"&Start Designer", false, command(&Game::StartDesigner)},
         {"", false, nullptr},

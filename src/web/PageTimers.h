@@ -19,7 +19,9 @@ public:
     // `clock` reads the page's steady clock.
     explicit PageTimers(std::function<Millis()> clock) : clock_(std::move(clock)) {}
 
-    void Switch(TimerId timer, bool enabled, int intervalMs) { Of(timer).Switch(enabled, intervalMs, clock_()); }
+    void Switch(TimerId timer, bool enabled, int intervalMs) {
+        Of(timer).Switch(enabled, intervalMs, clock_());
+    }
     // Holds are counted; the last release of a timer starts its fresh measure.
     void Hold(TimerId timer) { Of(timer).Hold(); }
     void Release(TimerId timer) { Of(timer).Release(clock_()); }

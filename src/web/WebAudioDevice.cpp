@@ -41,7 +41,9 @@ public:
     std::optional<sound::VoiceId> AddVoice(sound::SoundId sound) override {
         return static_cast<sound::VoiceId>(js_audio_add_voice(static_cast<int>(sound)));
     }
-    bool IsPlaying(sound::VoiceId voice) override { return js_audio_is_playing(static_cast<int>(voice)) != 0; }
+    bool IsPlaying(sound::VoiceId voice) override {
+        return js_audio_is_playing(static_cast<int>(voice)) != 0;
+    }
     void PlayFromStart(sound::VoiceId voice) override { js_audio_play(static_cast<int>(voice)); }
     void SetMuted(bool muted) override { js_audio_mute(muted); }
 };

@@ -70,7 +70,8 @@ void WebFrontEnd::LayOutControls() {
         page_.AddButton(id, place.caption, place.rect);
     }
     for (const MenuId menu : kMenus)
-        for (const MenuItem& item : menus_[static_cast<int>(menu)]) page_.AddMenuItem(menu, item.caption, item.checked);
+        for (const MenuItem& item : menus_[static_cast<int>(menu)])
+            page_.AddMenuItem(menu, item.caption, item.checked);
     page_.SetAboutPicture(AboutPicture(pictures_));
     for (const frontend::AboutText& text : frontend::kAboutTexts) page_.AddAboutText(text);
     page_.SetAboutButton(frontend::kAboutOk, frontend::kAboutOkButton);
@@ -148,7 +149,8 @@ void WebFrontEnd::PointerUp(Point at, MouseButton button) {
     UpdateGlyphLooks(at);
     if (pressed && !platform_.BoxOpen()) {
         // A click is a press and a release of the left button on the same part.
-        const bool click = button == MouseButton::Left && pressedButton_ == MouseButton::Left && released == *pressed;
+        const bool click =
+            button == MouseButton::Left && pressedButton_ == MouseButton::Left && released == *pressed;
         if (*pressed == CabinetPart::Board) {
             const Point p = frontend::Cabinet::OnBoard(at);
             Run([&] { game_.ReleaseBoard(p.x, p.y); });

@@ -25,7 +25,8 @@ public:
     void SetAboutButton(std::string_view, const frontend::Rect&) override {}
     void SetTitle(std::string_view) override {}
     void OpenBox(std::string_view caption, std::string_view text, bool error) override {
-        log.push_back(std::string(error ? "error [" : "box [") + std::string(caption) + "] " + std::string(text));
+        log.push_back(std::string(error ? "error [" : "box [") + std::string(caption) + "] " +
+                      std::string(text));
     }
     void OpenFileDialog(web::FileDialogKind kind, const FileDialogRequest& request) override {
         log.push_back(std::string("dialog ") + (kind == web::FileDialogKind::Save ? "save " : "open ") +

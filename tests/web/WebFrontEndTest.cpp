@@ -68,8 +68,11 @@ struct WebPage : ::testing::Test {
 
     void Start() {
         frontEnd = std::make_unique<web::WebFrontEnd>(
-            page, web::WebFrontEnd::Setting{ShippedAsset, nullptr, [this] { return now; },
-                                            "/games/zentrix/Zentrix.js", {home / "Levels", home / "kept"}});
+            page, web::WebFrontEnd::Setting{ShippedAsset,
+                                            nullptr,
+                                            [this] { return now; },
+                                            "/games/zentrix/Zentrix.js",
+                                            {home / "Levels", home / "kept"}});
         frontEnd->Start();
     }
     void StartGame(const std::vector<Cell>& screenA) {

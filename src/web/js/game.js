@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calls into the game, and waking it when its next timer tick is due: a
-// timeout to the due millisecond, then, should it come a little early, a
-// message to itself until the moment has come, since a chain of timeouts is
-// held to at least 4 ms each. Timers tick at least their interval apart and
-// a late tick is not made up; the game keeps that pace, the page only wakes it.
+// timeout to the first whole millisecond not before it, and should that come
+// a hair early (the page's clock is coarsened), a message to itself until
+// the moment has come, since a chain of timeouts is held to at least 4 ms
+// each. Timers tick at least their interval apart and a late tick is not
+// made up; the game keeps that pace, the page only wakes it.
 
 const ZtxGame = {
   timeout: 0,
@@ -41,7 +42,7 @@ const ZtxGame = {
     this.timeout = 0;
     if (this.due < 0) return;
     const wait = this.due - performance.now();
-    if (wait >= 1) this.timeout = setTimeout(() => this.check(), Math.floor(wait));
+    if (wait >= 1) this.timeout = setTimeout(() => this.check(), Math.ceil(wait));
     else if (!this.messageSent) {
       this.messageSent = true;
       this.channel.port2.postMessage(0);

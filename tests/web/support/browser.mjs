@@ -83,20 +83,23 @@ export async function shotOfWindow(page) {
   return decodePng(png);
 }
 
+// A real click in the middle of an element, as the player's mouse makes it.
+export async function clickElement(page, element) {
+  const box = await element.boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
 export async function clickButton(page, caption) {
-  const buttons = await page.$$('button');
-  for (const button of buttons) {
-    const text = await button.evaluate((node) => node.textContent);
-    if (text === caption) return button.click();
-  }
-  throw new Error('no button ' + caption);
+  const button = await page.waitForSelector(`::-p-xpath(//button[normalize-space(.)="${caption}"])`);
+  await clickElement(page, button);
 }
 
 // Chooses a menu item by its caption, after opening the menu with its button.
 export async function chooseMenuItem(page, buttonCaption, itemCaption) {
   await clickButton(page, buttonCaption);
-  const item = await page.waitForSelector(`::-p-xpath(//div[@class="menu"]//div[contains(@class,"item")][normalize-space(.)="${itemCaption}"])`);
-  await item.click();
+  const item = await page.waitForSelector(
+    `::-p-xpath(//div[@class="menu"]/div[contains(@class,"item")][normalize-space(.)="${itemCaption}"])`);
+  await clickElement(page, item);
 }
 
 // The box shown now, if any: its caption and text.
@@ -108,5 +111,5 @@ export function openBox(page) {
 }
 
 export async function closeBox(page) {
-  await page.click('.box-veil button.ok');
+  await clickElement(page, await page.$('.box-veil button.ok'));
 }

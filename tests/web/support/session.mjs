@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What each page test starts and stops: its own server and browser, the
+// game's page, the programs it compares with, and the page's time, which the
+// tests run virtually so that the game's timers tick exactly as many times as
+// a test lets them, however busy the machine.
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+import { launchBrowser, openGame } from './browser.mjs';
+import { decodePng } from './png.mjs';
+import { serve } from './server.mjs';
+
+// --page FOLDER --ztx PROGRAM --linux-window PROGRAM --levels FOLDER
+export const paths = parseArgs({
+  options: {
+    page: { type: 'string' },
+    ztx: { type: 'string' },
+    'linux-window': { type: 'string' },
+    levels: { type: 'string' },
+  },
+}).values;
+
+// Runs `work` with a fresh server, browser and page; all stopped afterwards.
+export async function withGame(options, work) {
+  const server = await serve(paths.page);
+  const browser = await launchBrowser(options);
+  const scratch = await mkdtemp(join(tmpdir(), 'ztx-web-files-'));
+  try {
+    const game = await openGame(browser.browser, server.url);
+    game.cdp = await game.page.createCDPSession();
+    game.server = server;
+    game.scratch = scratch;
+    await work(game);
+  } finally {
+    await browser.close();
+    await server.close();
+    await rm(scratch, { recursive: true, force: true });
+  }
+}
+
+// Lets `ms` of the page's time pass, then holds it still.
+export async function advance(game, ms) {
+  await new Promise((resolve, reject) => {
+    game.cdp.once('Emulation.virtualTimeBudgetExpired', resolve);
+    game.cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: ms }).catch(reject);
+  });
+}
+
+// A screen file: 20 lines of 32 two-digit fields; `cells` maps "col,row" to a code.
+export function screenFile(cells = {}) {
+  let text = '';
+  for (let row = 0; row < 20; ++row) {
+    for (let col = 0; col < 32; ++col) text += String(cells[`${col},${row}`] || 0).padStart(2, '0');
+    text += '\r\n';
+  }
+  return Buffer.from(text, 'latin1');
+}
+
+// `ztx render` of a screen file: the board as the Linux game draws it.
+export async function linuxBoard(game, screen) {
+  const out = join(game.scratch, 'board.png');
+  execFileSync(paths.ztx, ['render', screen, '-o', out]);
+  return decodePng(await readFile(out));
+}
+
+export async function linuxWindow(game) {
+  const out = join(game.scratch, 'window.png');
+  execFileSync(paths['linux-window'], [out]);
+  return decodePng(await readFile(out));
+}
+
+export async function writeScratch(game, name, bytes) {
+  const path = join(game.scratch, name);
+  await writeFile(path, bytes);
+  return path;
+}
