@@ -39,6 +39,8 @@ export async function launchBrowser({ deviceScaleFactor = 1, width = 800, height
   };
 }
 
+export const started = () => typeof ZtxControls !== 'undefined' && ZtxControls.buttons.length === 5;
+
 // Opens the page and waits until the game has started; console errors and
 // uncaught exceptions are collected in `errors`.
 export async function openGame(browser, url) {
@@ -49,8 +51,18 @@ export async function openGame(browser, url) {
   });
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => typeof ZtxControls !== 'undefined' && ZtxControls.buttons.length === 5);
+  await until(page, started);
   return { page, errors };
+}
+
+// Waits, in real time, until `check` holds on the page: the page's own
+// waiting (animation frames, timeouts) stands still while its time is held.
+export async function until(page, check, ...args) {
+  for (let tries = 0; tries < 200; ++tries) {
+    if (await page.evaluate(check, ...args)) return;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error('the page never came to ' + check);
 }
 
 // Where the window lies on the page: its top-left corner in CSS pixels and
@@ -89,17 +101,24 @@ export async function clickElement(page, element) {
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }
 
-export async function clickButton(page, caption) {
-  const button = await page.waitForSelector(`::-p-xpath(//button[normalize-space(.)="${caption}"])`);
-  await clickElement(page, button);
+// Clicks the element shown now whose text is the caption, among those the
+// selector finds.
+async function clickByText(page, selector, caption) {
+  const box = await page.$$eval(selector, (nodes, wanted) => {
+    const node = nodes.find((n) => n.textContent.trim() === wanted);
+    const r = node && node.getBoundingClientRect();
+    return r && { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  }, caption);
+  if (!box) throw new Error(`nothing to click reads "${caption}"`);
+  await page.mouse.click(box.x, box.y);
 }
+
+export const clickButton = (page, caption) => clickByText(page, 'button', caption);
 
 // Chooses a menu item by its caption, after opening the menu with its button.
 export async function chooseMenuItem(page, buttonCaption, itemCaption) {
   await clickButton(page, buttonCaption);
-  const item = await page.waitForSelector(
-    `::-p-xpath(//div[@class="menu"]/div[contains(@class,"item")][normalize-space(.)="${itemCaption}"])`);
-  await clickElement(page, item);
+  await clickByText(page, '.menu .item', itemCaption);
 }
 
 // The box shown now, if any: its caption and text.

@@ -40,12 +40,29 @@ export async function withGame(options, work) {
   }
 }
 
-// Lets `ms` of the page's time pass, then holds it still.
+// Lets `ms` of the page's time pass, then holds it still. Chromium spends
+// a long budget only in part, so it is given in steps, and its time moves
+// only towards a timeout, so one waits at the end of each step: a page whose
+// timers are all held (a box is open) has none of its own.
 export async function advance(game, ms) {
-  await new Promise((resolve, reject) => {
-    game.cdp.once('Emulation.virtualTimeBudgetExpired', resolve);
-    game.cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: ms }).catch(reject);
-  });
+  for (let left = ms; left > 0; left -= 10000) {
+    const step = Math.min(left, 10000);
+    await game.page.evaluate((wait) => void setTimeout(() => {}, wait), step);
+    await new Promise((resolve, reject) => {
+      game.cdp.once('Emulation.virtualTimeBudgetExpired', resolve);
+      game.cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: step }).catch(reject);
+    });
+  }
+}
+
+// Lets the page's time pass in steps of `step` ms until `done()` holds, or
+// `limit` ms have passed; true when it held.
+export async function advanceUntil(game, done, limit, step = 1000) {
+  for (let passed = 0; passed < limit; passed += step) {
+    if (await done()) return true;
+    await advance(game, step);
+  }
+  return done();
 }
 
 // A screen file: 20 lines of 32 two-digit fields; `cells` maps "col,row" to a code.
