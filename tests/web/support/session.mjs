@@ -4,7 +4,7 @@
 // tests run virtually so that the game's timers tick exactly as many times as
 // a test lets them, however busy the machine.
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
@@ -30,6 +30,7 @@ export async function withGame(options, work) {
   try {
     const game = await openGame(browser.browser, server.url);
     game.cdp = await game.page.createCDPSession();
+    game.browser = browser.browser;
     game.server = server;
     game.scratch = scratch;
     await work(game);
@@ -80,6 +81,13 @@ export async function linuxBoard(game, screen) {
   const out = join(game.scratch, 'board.png');
   execFileSync(paths.ztx, ['render', screen, '-o', out]);
   return decodePng(await readFile(out));
+}
+
+// Runs a `ztx sim` script, as the Linux game plays it, in a home of its own.
+export async function linuxSim(game, script) {
+  const home = join(game.scratch, 'sim');
+  await mkdir(join(home, 'Levels'), { recursive: true });
+  return execFileSync(paths.ztx, ['sim', '--home', home], { input: script }).toString();
 }
 
 export async function linuxWindow(game) {
