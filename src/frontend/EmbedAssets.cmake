@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT, a C++ source defining ztx::frontend::BuiltInAsset() over the
-# bytes of FILES (a ;-list), each found by its file name.
+# bytes of FILES (a |-list), each found by its file name.
+string(REPLACE "|" ";" FILES "${FILES}")
 set(table "")
 set(arrays "")
 set(index 0)

@@ -21,7 +21,6 @@
 #pragma GCC diagnostic ignored "-Wpedantic"
 #pragma GCC diagnostic ignored "-Wtype-limits"
 #pragma GCC diagnostic ignored "-Wshift-negative-value"
-#pragma GCC diagnostic ignored "-Wduplicated-branches"
 #endif
 #include <stb_image.h>
 #include <stb_image_write.h>
