@@ -167,7 +167,15 @@ void MainWindow::OpenMenu(PopupMenu& menu, frontend::ButtonId id) {
     if (chosen) Run(chosen);
 }
 
-bool MainWindow::PreTranslate(const MSG& msg) { return about_->Key(msg) || buttons_->Key(msg); }
+bool MainWindow::PreTranslate(const MSG& msg) {
+    // Alt+F4 closes the program from any of its windows, as it closes any
+    // Windows program; the system leaves that to windows with a system menu.
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4) {
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+        return true;
+    }
+    return about_->Key(msg) || buttons_->Key(msg);
+}
 
 void MainWindow::SetScale(int scale) {
     screen_.SetScale(scale);
