@@ -214,7 +214,7 @@ private:
 
     Playthrough play_;
     ScriptWriter script_;
-    Pace pace_;  // the search's
+    Pace pace_;   // the search's
     int leadMs_;  // the player's, against which presses are late
     PlanLimits limits_;
     WayCache ways_;
