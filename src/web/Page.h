@@ -9,13 +9,13 @@
 #include "board/Platform.h"
 #include "frontend/Image.h"
 #include "frontend/Layout.h"
+#include "frontend/Menus.h"
 
 namespace ztx::web {
 
 enum class FileDialogKind { Open, Save };
 
-// The three popup menus, each opened from its button.
-enum class MenuId { StartScreen, Difficulty, Designer };
+using frontend::MenuId;
 
 class Page {
 public:

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "board/Failure.h"
 #include "editing/PaletteArea.h"
 #include "frontend/AppTitle.h"
 #include "frontend/Layout.h"
@@ -36,31 +35,19 @@ WebFrontEnd::WebFrontEnd(Page& page, Setting setting)
     : page_(page),
       pictures_(std::move(setting.assets)),
       cabinet_(pictures_),
-      cues_(std::move(setting.audio)),
       timers_(std::move(setting.clock)),
-      platform_(cabinet_, page_, timers_, cues_, frontend::TitleOfProgram(setting.programPath),
+      platform_(cabinet_, page_, timers_, sounds_, frontend::TitleOfProgram(setting.programPath),
                 std::move(setting.screens)),
       game_(platform_) {
-    for (const MenuId menu : kMenus) menus_[static_cast<int>(menu)] = MenuItems(menu);
+    for (const MenuId menu : kMenus) menus_[static_cast<int>(menu)] = frontend::MenuItems(menu);
+    sounds_.Open(std::move(setting.audio), [this](const std::string& name) { return pictures_.Bytes(name); });
 }
 
 void WebFrontEnd::Start() {
-    LoadCues();
     LayOutControls();
     platform_.onPlayShown = [this] { ShowPlaySurfaces(); };
     Run([this] { game_.StartUp(); });
     platform_.Present();
-}
-
-void WebFrontEnd::LoadCues() {
-    for (const Cue cue : {Cue::Pill, Cue::Deflect}) {
-        const std::string name = CueName(cue);
-        try {
-            cues_.AddCue(name, pictures_.Bytes(name + ".wav"));
-        } catch (const Failure&) {
-            // A cue missing or not a usable wave: play on without it.
-        }
-    }
 }
 
 void WebFrontEnd::LayOutControls() {
@@ -70,7 +57,7 @@ void WebFrontEnd::LayOutControls() {
         page_.AddButton(id, place.caption, place.rect);
     }
     for (const MenuId menu : kMenus)
-        for (const MenuItem& item : menus_[static_cast<int>(menu)])
+        for (const frontend::MenuItem& item : menus_[static_cast<int>(menu)])
             page_.AddMenuItem(menu, item.caption, item.checked);
     page_.SetAboutPicture(AboutPicture(pictures_));
     for (const frontend::AboutText& text : frontend::kAboutTexts) page_.AddAboutText(text);
@@ -184,9 +171,9 @@ void WebFrontEnd::MenuOpened() { timers_.Hold(TimerId::Ball); }
 
 void WebFrontEnd::MenuClosed(MenuId menu, std::optional<int> chosen) {
     timers_.Release(TimerId::Ball);
-    const std::vector<MenuItem>& items = menus_[static_cast<int>(menu)];
+    const std::vector<frontend::MenuItem>& items = menus_[static_cast<int>(menu)];
     if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(items.size()) || !items[*chosen].choose) return;
-    const MenuItem& item = items[*chosen];
+    const frontend::MenuItem& item = items[*chosen];
     RunAsking([this, &item] { item.choose(game_); });
 }
 
@@ -200,7 +187,7 @@ void WebFrontEnd::SetHidden(bool hidden) {
     } else {
         timers_.ReleaseAll();
     }
-    cues_.SetActive(!hidden);
+    sounds_.SetActive(!hidden);
 }
 
 }  // namespace ztx::web

@@ -14,8 +14,8 @@
 #include "board/Game.h"
 #include "frontend/Cabinet.h"
 #include "frontend/Pictures.h"
-#include "sound/SoundCues.h"
-#include "web/Menus.h"
+#include "frontend/Menus.h"
+#include "sound/GameSounds.h"
 #include "web/Page.h"
 #include "web/PageTimers.h"
 #include "web/WebPlatform.h"
@@ -63,7 +63,6 @@ public:
     const frontend::Cabinet& cabinet() const { return cabinet_; }
 
 private:
-    void LoadCues();
     void LayOutControls();
     // Runs a handler; a failure goes to the error box.
     void Run(const std::function<void()>& handler);
@@ -75,11 +74,11 @@ private:
     Page& page_;
     frontend::PictureBook pictures_;
     frontend::Cabinet cabinet_;
-    sound::SoundCues cues_;
+    sound::GameSounds sounds_;
     PageTimers timers_;
     WebPlatform platform_;
     Game game_;
-    std::array<std::vector<MenuItem>, 3> menus_;
+    std::array<std::vector<frontend::MenuItem>, 3> menus_;
     // The handler waiting for the player's answer to its dialog.
     std::function<void()> asker_;
     std::optional<frontend::CabinetPart> pressed_;

@@ -6,12 +6,12 @@
 
 namespace ztx::web {
 
-WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers, sound::SoundCues& cues,
-                         std::string applicationTitle, ScreenFolders screens)
+WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers,
+                         sound::GameSounds& sounds, std::string applicationTitle, ScreenFolders screens)
     : RasterPlatform(cabinet),
       page_(page),
       timers_(timers),
-      cues_(cues),
+      sounds_(sounds),
       applicationTitle_(std::move(applicationTitle)),
       screens_(std::move(screens)) {}
 
@@ -61,6 +61,6 @@ std::optional<std::string> WebPlatform::AskSavePath(const FileDialogRequest& req
     return dialogs_.Ask(FileDialogKind::Save, request);
 }
 
-void WebPlatform::PlaySound(Cue cue) { cues_.Play(CueName(cue)); }
+void WebPlatform::PlaySound(Cue cue) { sounds_.Play(cue); }
 
 }  // namespace ztx::web

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frontend/RasterPlatform.h"
-#include "sound/SoundCues.h"
+#include "sound/GameSounds.h"
 #include "web/DialogRelay.h"
 #include "web/Page.h"
 #include "web/PageTimers.h"
@@ -17,7 +17,7 @@ namespace ztx::web {
 
 class WebPlatform : public frontend::RasterPlatform {
 public:
-    WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers, sound::SoundCues& cues,
+    WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers, sound::GameSounds& sounds,
                 std::string applicationTitle, ScreenFolders screens);
 
     void SwitchTimer(TimerId timer, bool enabled, int intervalMs) override;
@@ -43,7 +43,7 @@ private:
 
     Page& page_;
     PageTimers& timers_;
-    sound::SoundCues& cues_;
+    sound::GameSounds& sounds_;
     std::string applicationTitle_;
     ScreenFolders screens_;
     DialogRelay dialogs_;

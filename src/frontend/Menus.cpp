@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The popup menus' items.
-#include "web/Menus.h"
+#include "frontend/Menus.h"
 
 #include "board/PlayerTexts.h"
 
-namespace ztx::web {
+namespace ztx::frontend {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::vector<MenuItem> MenuItems(MenuId menu) {
     return {};
 }
 
-}  // namespace ztx::web
+}  // namespace ztx::frontend

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The popup menus' items in order, and what choosing each does.
+// The popup menus' items in order, and what choosing each does: one table
+// for every front end.
 #pragma once
 
 #include <functional>
@@ -7,9 +8,11 @@
 #include <vector>
 
 #include "board/Game.h"
-#include "web/Page.h"
 
-namespace ztx::web {
+namespace ztx::frontend {
+
+// The three popup menus, each opened from its button.
+enum class MenuId { StartScreen, Difficulty, Designer };
 
 struct MenuItem {
     std::string caption;  // "&x" marks the access key; empty for a separator line
@@ -19,4 +22,4 @@ struct MenuItem {
 
 std::vector<MenuItem> MenuItems(MenuId menu);
 
-}  // namespace ztx::web
+}  // namespace ztx::frontend
