@@ -2,6 +2,7 @@
 // The game's window on a web page.
 #include "web/WebFrontEnd.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "editing/PaletteArea.h"
@@ -15,6 +16,14 @@ using frontend::CabinetPart;
 using frontend::Point;
 
 namespace {
+
+// With the tick log built in, each ball tick writes a line to the console,
+// whose time the browser notes, for measuring the page's pace.
+void LogTick([[maybe_unused]] TimerId timer) {
+#ifdef ZTX_TICK_LOG
+    if (timer == TimerId::Ball) std::puts("ztx-tick");
+#endif
+}
 
 constexpr std::array<MenuId, 3> kMenus = {MenuId::StartScreen, MenuId::Difficulty, MenuId::Designer};
 constexpr std::array<frontend::ButtonId, 5> kButtonIds = {
@@ -95,7 +104,10 @@ bool WebFrontEnd::AnswerDialog(std::optional<std::string> path) {
 }
 
 void WebFrontEnd::Wake() {
-    timers_.RunDue([this](TimerId timer) { Run([this, timer] { game_.OnTick(timer); }); });
+    timers_.RunDue([this](TimerId timer) {
+        LogTick(timer);
+        Run([this, timer] { game_.OnTick(timer); });
+    });
     platform_.Present();
 }
 

@@ -9,7 +9,7 @@ import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  chooseMenuItem, clickButton, clickWindow, closeBox, openBox, pagePoint, shotOfWindow, started, until,
+  chooseMenuItem, clickButton, clickWindow, closeBox, keepScreen, openBox, pagePoint, shotOfWindow, started, until,
 } from './support/browser.mjs';
 import { board, boardBesideTheBall, paletteSlot } from './support/pixels.mjs';
 import { linuxBoard, linuxSim, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
@@ -86,10 +86,7 @@ test('a saved screen downloads as the bytes Linux saves, is kept, and is played 
 test('a picked file with a bad field shows the error the desktop shows, and nothing kept is lost', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
-    const kept = Array.from(screenFile({ '4,4': 21 }));
-    await page.evaluate((bytes) => ZtxKept.store('readwrite', (s) => s.put(new Uint8Array(bytes), 'K.ZTX')), kept);
-    await page.reload();
-    await until(page, started);
+    await keepScreen(page, 'K.ZTX', screenFile({ '4,4': 21 }));
 
     const text = screenFile().toString('latin1');
     const bad = await writeScratch(game, 'bad.ztx', Buffer.from('q1' + text.slice(2), 'latin1'));

@@ -2,13 +2,15 @@
 // The page loads with no console error, under a path of its own, with a
 // policy that lets in only its own files; at device pixel ratio 1 its
 // window is the Linux window pixel for pixel (the push buttons, the page's
-// own, aside) and its board is what `ztx render` draws.
+// own, aside) and its board is what `ztx render` draws. The About box is cut
+// to its ellipse and play goes on behind it.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { shotOfWindow } from './support/browser.mjs';
+import { shotOfWindow, windowPlace } from './support/browser.mjs';
+import { rgbAt } from './support/png.mjs';
 import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
-import { advance, linuxBoard, linuxWindow, paths, withGame } from './support/session.mjs';
+import { advance, linuxBoard, linuxTitleWindows, paths, withGame } from './support/session.mjs';
 
 test('the page is the Linux window, and plays screen A', () =>
   withGame({}, async (game) => {
@@ -17,7 +19,7 @@ test('the page is the Linux window, and plays screen A', () =>
     assert.match(policy, /default-src 'self'/);
     assert.doesNotMatch(policy, /https?:|\*|blob:|data:|'unsafe-inline'|'unsafe-eval'/);
 
-    // The title wholly revealed, before the first glint.
+    // The title wholly revealed.
     await advance(game, 3900);
     const shot = await shotOfWindow(page);
     assert.equal(shot.width, 584, 'the window at one device pixel a pixel');
@@ -29,13 +31,42 @@ test('the page is the Linux window, and plays screen A', () =>
     const inWindow = (x, y) => shown.alpha[y * 584 + x] !== 0;
     const onButton = (x, y) => shown.buttons.some((b) => x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h);
     assert.ok(!inWindow(0, 0) && !inWindow(583, 551) && inWindow(292, 276), 'the page shows through at the corners');
-    const linux = await linuxWindow(game);
-    const found = differences(shot, 1, linux, { x: 0, y: 0 }, (x, y) => !inWindow(x, y) || onButton(x, y));
-    assert.equal(found.count, 0, `window pixels differ from the Linux window's, the first at ${JSON.stringify(found.first)}`);
+    // It is the Linux window in one of the looks the glints give it.
+    const found = (await linuxTitleWindows(game)).map((linux) =>
+      differences(shot, 1, linux, { x: 0, y: 0 }, (x, y) => !inWindow(x, y) || onButton(x, y)));
+    const closest = found.reduce((best, each) => (each.count < best.count ? each : best));
+    assert.equal(closest.count, 0, `window pixels differ from the Linux window's, the first at ${JSON.stringify(closest.first)}`);
 
     await page.evaluate(() => ZtxControls.buttons[0].click());
     const playing = await shotOfWindow(page);
     assert.ok(boardBesideTheBall(playing, 1, await linuxBoard(game, join(paths.levels, 'A.ztx'))),
       `the board of screen A differs from ztx render beyond the ball: ${JSON.stringify(differences(playing, 1, await linuxBoard(game, join(paths.levels, 'A.ztx')), board))}`);
+    assert.deepEqual(errors, []);
+  }));
+
+test('the About box is cut to its ellipse, and play goes on behind it', () =>
+  withGame({}, async (game) => {
+    const { page, errors } = game;
+    await page.keyboard.press('p');
+    await advance(game, 200);
+    await page.keyboard.press('a');
+    const ball = await page.$eval('.about .ball', (canvas) => {
+      const box = canvas.getBoundingClientRect();
+      return { x: box.x, y: box.y };
+    });
+    const before = await shotOfWindow(page);
+    await advance(game, 400);
+    const after = await shotOfWindow(page);
+    assert.ok(differences(after, 1, before, { x: 0, y: 0 }).count > 0, 'the ball goes on behind the box');
+    // Outside the ellipse, at the box's corner, the window shows through; inside, the ball.
+    const place = await windowPlace(page);
+    const corner = { x: Math.round(ball.x - place.left) + 2, y: Math.round(ball.y - place.top) + 2 };
+    const window = await page.evaluate((p) => Array.from(ZtxScreen.pictureContext.getImageData(p.x, p.y, 1, 1).data), corner);
+    assert.equal(rgbAt(after, corner.x, corner.y), (window[0] << 16) | (window[1] << 8) | window[2]);
+    // Escape does not close it; OK does.
+    await page.keyboard.press('Escape');
+    assert.ok(await page.$eval('.about-veil', (veil) => !veil.hidden));
+    await page.keyboard.press('Enter');
+    assert.ok(await page.$eval('.about-veil', (veil) => veil.hidden));
     assert.deepEqual(errors, []);
   }));

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing on the page: clicks put down deflectors, a finished screen has
 // its own box and the cues reach Web Audio, the Start Screen menu keeps its
-// check mark and starts the game there, and a file dialog left open while
-// the clock runs out neither crashes the page nor loses the screen.
+// check mark and starts the game there, the keyboard works the buttons, and
+// a file dialog left open while the clock runs out neither crashes the page
+// nor loses the screen.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { chooseMenuItem, clickButton, clickWindow, closeBox, openBox, shotOfWindow, started, until } from './support/browser.mjs';
+import { chooseMenuItem, clickButton, clickWindow, closeBox, keepScreen, openBox, shotOfWindow, until } from './support/browser.mjs';
 import { board, boardBesideTheBall, boardCell, differences, paletteSlot } from './support/pixels.mjs';
 import { advance, advanceUntil, linuxBoard, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
 
@@ -33,10 +34,7 @@ test('a finished screen shows its own box, and the cues reach Web Audio', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     // Screen A, kept by the player, holds one pill on the ball's way.
-    const onePill = Array.from(screenFile({ '2,0': ccEnergyPill }));
-    await page.evaluate((bytes) => ZtxKept.store('readwrite', (s) => s.put(new Uint8Array(bytes), 'A.ztx')), onePill);
-    await page.reload();
-    await until(page, started);
+    await keepScreen(page, 'A.ztx', screenFile({ '2,0': ccEnergyPill }));
     assert.equal(await page.evaluate(() => ZtxAudio.started), 0);
     await clickButton(page, 'Play Game');
     await advance(game, 1000);
@@ -48,16 +46,21 @@ test('a finished screen shows its own box, and the cues reach Web Audio', () =>
     assert.deepEqual(errors, []);
   }));
 
-test('the Start Screen menu checks K and plays K', () =>
+test('the Start Screen menu checks K and plays K, worked from the keyboard', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
-    await chooseMenuItem(page, 'Start Screen >', 'K');
+    // "Play Game" has the focus; Tab moves to "Start Screen >".
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    for (let i = 0; i < 2; ++i) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
     await clickButton(page, 'Start Screen >');
     const checks = await page.$$eval('.menu .item', (items) =>
       items.map((item) => item.textContent + ':' + item.getAttribute('aria-checked')));
     assert.deepEqual(checks, ['A:false', 'F:false', 'K:true', 'P:false', 'U:false']);
     await page.keyboard.press('Escape');
-    await clickButton(page, 'Play Game');
+    // P alone presses "Play Game".
+    await page.keyboard.press('p');
     const shot = await shotOfWindow(page);
     assert.ok(boardBesideTheBall(shot, 1, await linuxBoard(game, join(paths.levels, 'K.ztx'))), 'screen K is played');
     assert.deepEqual(errors, []);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a page adds: at device pixel ratio 2 each pixel is a crisp 2 × 2
 // square; a tap places an item and a long press does what the right button
-// does; after one visit the page loads and plays with the network off.
+// does; after one visit the page loads and plays with the network off, and
+// a new version replaces the offline copy once the page is seen online.
 import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { clickButton, pagePoint, shotOfWindow, started, until } from './support/browser.mjs';
@@ -79,3 +82,33 @@ test('after one visit the page loads and plays with the network off', () =>
     assert.ok(boardBesideTheBall(shot, 1, await linuxBoard(game, join(paths.levels, 'A.ztx'))), 'screen A is played');
     assert.deepEqual(errors, []);
   }));
+
+test('a new version replaces the offline copy the next time the page is online', async () => {
+  const folder = await mkdtemp(join(tmpdir(), 'ztx-web-page-'));
+  await cp(paths.page, folder, { recursive: true });
+  try {
+    await withGame({ folder }, async (game) => {
+      const { page, errors } = game;
+      await until(page, () => navigator.serviceWorker.controller !== null);
+      // A new build: another page and another version of the service worker.
+      const index = join(folder, 'index.html');
+      await writeFile(index, (await readFile(index, 'utf8')).replace('<head>', '<head>\n<meta name="build" content="2">'));
+      const worker = join(folder, 'sw.js');
+      await writeFile(worker, (await readFile(worker, 'utf8')).replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
+      await page.reload();
+      await until(page, started);
+      await until(page, async () => {
+        const names = await caches.keys();
+        return names.length > 0 && names.every((name) => name.endsWith(' next'));
+      });
+      await page.setOfflineMode(true);
+      await game.server.close();
+      await page.reload();
+      await until(page, started);
+      assert.equal(await page.$eval('meta[name="build"]', (meta) => meta.content), '2');
+      assert.deepEqual(errors, []);
+    });
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+});

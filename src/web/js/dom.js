@@ -65,9 +65,10 @@ const ZtxModal = {
     return this.layers[this.layers.length - 1];
   },
 
-  // The window takes input only when nothing is open over it.
+  // The window takes input only once the game is ready, and while nothing
+  // is open over it.
   free() {
-    return this.layers.length === 0;
+    return ZtxStart.ready && this.layers.length === 0;
   },
 
   onKey(event) {

@@ -1,40 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starting the page: the pictures, sounds and screens are fetched while the
-// program compiles, and the kept screens read from the browser's storage;
-// all go into the in-memory file system, then the game starts. Once it is
-// on the screen, the service worker is registered, which keeps the page's
-// files for playing offline.
+// Starting the page. The program is fetched first (the page preloads it),
+// then the pictures and sounds, and the kept screens are read from the
+// browser's storage meanwhile; the pictures and sounds go into the in-memory
+// file system and the game starts on its title screen. The shipped screens
+// are wanted only once a game starts: they come next, and until they are in
+// the window takes no input. Last the service worker is registered, which
+// keeps the page's files for playing offline.
 
 const ZtxStart = {
   // The program's own file, whose name is the application's title.
   programPath: new URL(document.currentScript.src).pathname,
   // Where the game finds its files in the in-memory file system.
   folders: { assets: '/assets', shipped: '/Levels', own: ZtxKept.folder },
+  ready: false,
 
   begin() {
-    const fetchAll = (folder, names) =>
-      Promise.all(names.map(async (name) => {
-        const response = await fetch(folder + name);
-        if (!response.ok) throw new Error(folder + name + ': ' + response.status);
-        return { name: name, bytes: new Uint8Array(await response.arrayBuffer()) };
-      }));
-    this.files = Promise.all([
-      fetchAll('assets/', ZtxFiles.assets),
-      fetchAll('Levels/', ZtxFiles.screens),
-      ZtxKept.load(),
-    ]);
     Module.onRuntimeInitialized = () => this.runtimeReady();
+    // After the rest of this script, which asks for the program.
+    queueMicrotask(() => {
+      this.assets = this.fetchAll('assets/', ZtxFiles.assets);
+      this.kept = ZtxKept.load();
+    });
+  },
+
+  fetchAll(folder, names) {
+    return Promise.all(names.map(async (name) => {
+      const response = await fetch(folder + name);
+      if (!response.ok) throw new Error(folder + name + ': ' + response.status);
+      return { name: name, bytes: new Uint8Array(await response.arrayBuffer()) };
+    }));
+  },
+
+  put(folder, files) {
+    FS.mkdirTree(folder);
+    for (const file of files) FS.writeFile(folder + '/' + file.name, file.bytes);
   },
 
   async runtimeReady() {
-    const files = await this.files;
-    const put = (folder, fetched) => {
-      FS.mkdirTree(folder);
-      for (const file of fetched) FS.writeFile(folder + '/' + file.name, file.bytes);
-    };
-    put(this.folders.assets, files[0]);
-    put(this.folders.shipped, files[1]);
-    ZtxKept.mount(files[2]);
+    this.put(this.folders.assets, await this.assets);
     ZtxScreen.setUp();
     ZtxControls.setUp();
     ZtxPointer.setUp();
@@ -42,6 +45,9 @@ const ZtxStart = {
     ZtxGame.setUp();
     ZtxGame.start(this.programPath, this.folders);
     ZtxWindow.tellHidden();
+    this.put(this.folders.shipped, await this.fetchAll('Levels/', ZtxFiles.screens));
+    ZtxKept.mount(await this.kept);
+    this.ready = true;
     if ('serviceWorker' in navigator) {
       navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Offline play is not available:', error));
     }

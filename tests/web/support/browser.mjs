@@ -39,7 +39,7 @@ export async function launchBrowser({ deviceScaleFactor = 1, width = 800, height
   };
 }
 
-export const started = () => typeof ZtxControls !== 'undefined' && ZtxControls.buttons.length === 5;
+export const started = () => typeof ZtxStart !== 'undefined' && ZtxStart.ready;
 
 // Opens the page and waits until the game has started; console errors and
 // uncaught exceptions are collected in `errors`.
@@ -63,6 +63,15 @@ export async function until(page, check, ...args) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   throw new Error('the page never came to ' + check);
+}
+
+// Keeps a screen in the page's storage as the player's own, and opens the
+// page again so that the game finds it.
+export async function keepScreen(page, name, bytes) {
+  await page.evaluate((file, data) => ZtxKept.store('readwrite', (s) => s.put(new Uint8Array(data), file)),
+    name, Array.from(bytes));
+  await page.reload();
+  await until(page, started);
 }
 
 // Where the window lies on the page: its top-left corner in CSS pixels and

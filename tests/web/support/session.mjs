@@ -11,6 +11,7 @@ import { parseArgs } from 'node:util';
 import { launchBrowser, openGame } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { serve } from './server.mjs';
+export { screenFile } from './screens.mjs';
 
 // --page FOLDER --ztx PROGRAM --linux-window PROGRAM --levels FOLDER
 export const paths = parseArgs({
@@ -23,8 +24,9 @@ export const paths = parseArgs({
 }).values;
 
 // Runs `work` with a fresh server, browser and page; all stopped afterwards.
+// `options.folder` serves another copy of the page.
 export async function withGame(options, work) {
-  const server = await serve(paths.page);
+  const server = await serve(options.folder || paths.page);
   const browser = await launchBrowser(options);
   const scratch = await mkdtemp(join(tmpdir(), 'ztx-web-files-'));
   try {
@@ -66,16 +68,6 @@ export async function advanceUntil(game, done, limit, step = 1000) {
   return done();
 }
 
-// A screen file: 20 lines of 32 two-digit fields; `cells` maps "col,row" to a code.
-export function screenFile(cells = {}) {
-  let text = '';
-  for (let row = 0; row < 20; ++row) {
-    for (let col = 0; col < 32; ++col) text += String(cells[`${col},${row}`] || 0).padStart(2, '0');
-    text += '\r\n';
-  }
-  return Buffer.from(text, 'latin1');
-}
-
 // `ztx render` of a screen file: the board as the Linux game draws it.
 export async function linuxBoard(game, screen) {
   const out = join(game.scratch, 'board.png');
@@ -90,10 +82,12 @@ export async function linuxSim(game, script) {
   return execFileSync(paths.ztx, ['sim', '--home', home], { input: script }).toString();
 }
 
-export async function linuxWindow(game) {
-  const out = join(game.scratch, 'window.png');
-  execFileSync(paths['linux-window'], [out]);
-  return decodePng(await readFile(out));
+// The Linux window on its title screen, in each of the looks the glints give it.
+export async function linuxTitleWindows(game) {
+  execFileSync(paths['linux-window'], [game.scratch]);
+  const looks = [];
+  for (let look = 0; look < 5; ++look) looks.push(decodePng(await readFile(join(game.scratch, `title-${look}.png`))));
+  return looks;
 }
 
 export async function writeScratch(game, name, bytes) {
