@@ -117,6 +117,20 @@ TEST_F(WebPage, ABoxHoldsPlayAndThePictureUntilItCloses) {
     EXPECT_EQ(frontEnd->NextDue(), now + game().StartInterval());
 }
 
+TEST_F(WebPage, BoxesOpenedTogetherKeepTheWindowFromInputUntilTheLastCloses) {
+    // The screen after A is missing: its error box comes behind the finished screen's.
+    StartGame({{1, 0, ccEnergyPill}});
+    Pass(1000);
+    ASSERT_EQ(page.log, (Lines{"box [Marvolo] All Energy Pills Collected\rScreen Complete",
+                               "error [Zentrix] " + CannotOpenFile(home / "Levels/B.ztx")}));
+    frontEnd->BoxClosed();
+    Click(OnPaletteSlot(1));
+    EXPECT_EQ(game().SelectedItem, -1);
+    frontEnd->BoxClosed();
+    Click(OnPaletteSlot(1));
+    EXPECT_EQ(game().SelectedItem, ccMirrorFwd);
+}
+
 TEST_F(WebPage, TheClockRunsOutWhileAFileDialogIsOpenAndTheAnswerStillOpensTheFile) {
     StartGame({{20, 10, ccEnergyPill}});
     Pass(100);

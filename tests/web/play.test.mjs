@@ -30,16 +30,21 @@ test('clicks put down deflectors', () =>
     assert.deepEqual(errors, []);
   }));
 
-test('a finished screen shows its own box, and the cues reach Web Audio', () =>
+test('a finished screen shows its own box, the boxes behind it wait their turn, and the cues reach Web Audio', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
-    // Screen A, kept by the player, holds one pill on the ball's way.
+    // Screen A, kept by the player, holds one pill on the ball's way; the
+    // kept B cannot be read, so its error box follows the finished screen's.
     await keepScreen(page, 'A.ztx', screenFile({ '2,0': ccEnergyPill }));
+    const bad = screenFile().toString('latin1');
+    await keepScreen(page, 'B.ztx', Buffer.from('q1' + bad.slice(2), 'latin1'));
     assert.equal(await page.evaluate(() => ZtxAudio.started), 0);
     await clickButton(page, 'Play Game');
     await advance(game, 1000);
     assert.deepEqual(await openBox(page), { caption: 'Marvolo', text: 'All Energy Pills Collected\nScreen Complete' });
     assert.ok(await page.evaluate(() => ZtxAudio.started) >= 1, 'the pill cue reached Web Audio');
+    await closeBox(page);
+    assert.deepEqual(await openBox(page), { caption: 'Zentrix', text: "'q1' is not a valid integer value" });
     await closeBox(page);
     await advance(game, 200);
     assert.equal(await openBox(page), null);

@@ -43,8 +43,10 @@ const ZtxDom = {
 const ZtxModal = {
   layers: [],
 
-  // A layer: { node, onKey(event) }; its node receives the focus.
+  // A layer: { node, focus(), onKey(event) }. The focus goes back where it
+  // was, on one of the window's buttons, when the last layer closes.
   push(layer) {
+    if (!this.layers.length) this.focusBefore = document.activeElement;
     this.layers.push(layer);
     this.layers.forEach((each, i) => each.node.toggleAttribute('inert', i < this.layers.length - 1));
     ZtxControls.setInert(true);
@@ -58,6 +60,7 @@ const ZtxModal = {
       if (top.focus) top.focus();
     } else {
       ZtxControls.setInert(false);
+      if (this.focusBefore) this.focusBefore.focus();
     }
   },
 
