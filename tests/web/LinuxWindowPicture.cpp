@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         window.Run([&] { window.game().OnTick(ztx::TimerId::TitleReveal); });
     for (int look = 0; look < 5; ++look) {
         if (look > 0) window.Run([&] { window.game().OnTick(ztx::TimerId::Glint); });
-        if (!ztx::ui::testing::Grab(window).save(folder + QStringLiteral("/title-%1.png").arg(look), "PNG")) return 1;
+        if (!ztx::ui::testing::Grab(window).save(folder + QStringLiteral("/title-%1.png").arg(look), "PNG"))
+            return 1;
     }
     return 0;
 }
