@@ -7,8 +7,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { shotOfWindow, windowPlace } from './support/browser.mjs';
-import { rgbAt } from './support/png.mjs';
+import { shotOfWindow } from './support/browser.mjs';
 import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
 import { advance, linuxBoard, linuxTitleWindows, paths, withGame } from './support/session.mjs';
 
@@ -50,19 +49,19 @@ test('the About box is cut to its ellipse, and play goes on behind it', () =>
     await page.keyboard.press('p');
     await advance(game, 200);
     await page.keyboard.press('a');
-    const ball = await page.$eval('.about .ball', (canvas) => {
-      const box = canvas.getBoundingClientRect();
-      return { x: box.x, y: box.y };
-    });
     const before = await shotOfWindow(page);
     await advance(game, 400);
     const after = await shotOfWindow(page);
     assert.ok(differences(after, 1, before, { x: 0, y: 0 }).count > 0, 'the ball goes on behind the box');
-    // Outside the ellipse, at the box's corner, the window shows through; inside, the ball.
-    const place = await windowPlace(page);
-    const corner = { x: Math.round(ball.x - place.left) + 2, y: Math.round(ball.y - place.top) + 2 };
-    const window = await page.evaluate((p) => Array.from(ZtxScreen.pictureContext.getImageData(p.x, p.y, 1, 1).data), corner);
-    assert.equal(rgbAt(after, corner.x, corner.y), (window[0] << 16) | (window[1] << 8) | window[2]);
+    // Outside the ellipse, at the box's corners, the ball is clear and the
+    // window shows through; inside, the ball covers it.
+    const alpha = await page.evaluate(() => {
+      const { rgba, width, height } = ZtxAbout.picture;
+      const at = (x, y) => rgba[(y * width + x) * 4 + 3];
+      return [at(2, 2), at(width - 3, 2), at(2, height - 3), at(width - 3, height - 3), at(width >> 1, height >> 1)];
+    });
+    assert.deepEqual(alpha, [0, 0, 0, 0, 255]);
+    assert.equal(await page.$eval('.about', (box) => getComputedStyle(box).backgroundColor), 'rgba(0, 0, 0, 0)');
     // Escape does not close it; OK does.
     await page.keyboard.press('Escape');
     assert.ok(await page.$eval('.about-veil', (veil) => !veil.hidden));

@@ -17,9 +17,16 @@ test('at device pixel ratio 2 the window is drawn in crisp doubled pixels', () =
   withGame({ deviceScaleFactor: 2 }, async (game) => {
     const { page, errors } = game;
     await clickButton(page, 'Play Game');
-    await advance(game, 500);  // and then time holds still while the two are taken
+    await advance(game, 500);  // and then time holds still while the two are read
     const shot = await shotOfWindow(page);
     assert.equal(shot.width, 584 * 2);
+    // The canvas is shown at one canvas pixel a device pixel, from a whole device pixel.
+    const shown = await page.evaluate(() => {
+      const box = ZtxScreen.canvas.getBoundingClientRect();
+      const ratio = window.devicePixelRatio;
+      return [box.width * ratio, box.height * ratio, (box.left * ratio) % 1, (box.top * ratio) % 1];
+    });
+    assert.deepEqual(shown, [584 * 2, 552 * 2, 0, 0]);
     const picture = await page.evaluate(() => {
       const data = ZtxScreen.pictureContext.getImageData(0, 0, 584, 552).data;
       const buttons = ZtxControls.buttons.map((b) => [b.offsetLeft, b.offsetTop, b.offsetWidth, b.offsetHeight]);

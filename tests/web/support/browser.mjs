@@ -94,14 +94,12 @@ export async function clickWindow(page, x, y, options = {}) {
   await page.mouse.click(at.x, at.y, options);
 }
 
-// What the screen shows of the window, in device pixels.
+// What the window's canvas shows, in device pixels. It is read from the
+// canvas, not from a screenshot: a screenshot waits for a frame, which may
+// never come while the page's time is held.
 export async function shotOfWindow(page) {
-  const place = await windowPlace(page);
-  const png = await page.screenshot({
-    clip: { x: place.left, y: place.top, width: 584 * place.scale, height: 552 * place.scale },
-    type: 'png',
-  });
-  return decodePng(png);
+  const url = await page.evaluate(() => ZtxScreen.canvas.toDataURL('image/png'));
+  return decodePng(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
 }
 
 // A real click in the middle of an element, as the player's mouse makes it.

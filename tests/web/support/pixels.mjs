@@ -2,7 +2,7 @@
 // Comparing what the page shows with pictures of the Linux game.
 import { rgbAt } from './png.mjs';
 
-// The window pixels of a screenshot (`scale` device pixels each) that differ
+// The window pixels of a canvas read (`scale` device pixels each) that differ
 // from `expected` laid at window point `at`; `skip(x, y)` leaves out points
 // of `expected`. Returns how many, the first, and the box around them all.
 export function differences(shot, scale, expected, at, skip = () => false) {

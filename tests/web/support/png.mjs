@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a PNG's pixels as stored, with no colour management: 8-bit
 // greyscale, RGB, palette or RGBA, not interlaced. What ztx render and
-// Chromium's screenshots write.
+// Chromium's canvases write.
 import { inflateSync } from 'node:zlib';
 
 const channelsOf = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 };
