@@ -3,7 +3,8 @@
 # The Windows window, Zentrix.exe, driven under Wine in the tests' session
 # as a player drives it: the taskbar entry and the shape, the title and play,
 # menus with check marks, the timers behind a menu and behind the About box,
-# boxes and dialogs, errors that lose nothing, and 200 % display scaling.
+# boxes and dialogs, errors that lose nothing, the shipped screens beside
+# the program, and 200 % display scaling.
 # Wine on a busy machine answers slowly, so each check waits for what it
 # expects, up to a limit, rather than for a fixed time.
 # Usage: window.sh <session folder> <Zentrix.exe> <Linux ztx> <shipped Levels> <folder for screenshots>
@@ -278,12 +279,12 @@ await "minimized, the window is hidden" 0 viewable "$main"
 stop_game
 
 # --- A screen finished, then a failure: the boxes and their captions. The
-# ball meets a fixed deflector and takes the pill with no audio device.
-wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d '' /f >/dev/null 2>&1
+# ball meets a fixed deflector and takes the pill with no audio device: Wine's
+# sound drivers are switched off for this run.
 short=$work/short
 mkdir -p "$short/Levels"
 write_screen "$short/Levels/A.ztx" 0,2,35 3,2,21
-start_game "$short"
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv,winepulse.drv=d" start_game "$short"
 click 56 506
 answer_box Marvolo
 # There is no screen B: the failure to load it has the application's title.
@@ -334,11 +335,18 @@ expect "the file a save failed to replace is as it was" \
 stop_game
 
 # --- 200 % display scaling: the window at twice the size, pixel for pixel.
+# Started from a folder with no Levels, a copy installed beside the shipped
+# screens plays those.
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
-start_game "$home"
+installed=$work/installed
+mkdir -p "$installed" "$work/elsewhere"
+cp "$program" "$installed/"
+cp -r "$shipped" "$installed/Levels"
+program=$installed/Zentrix.exe start_game "$work/elsewhere"
 expect "at 200 % the window is twice the size" "${WIDTH}x$HEIGHT" 1168x1104
 xdotool mousemove $((X + 112)) $((Y + 1012)) click 1
-await "at 200 % screen A is drawn with doubled pixels" drawn board_drawn_as "$work/A2.png" 2
+await "at 200 %, started elsewhere, the screen A beside the program is drawn with doubled pixels" drawn \
+  board_drawn_as "$work/A2.png" 2
 convert "$work/board-shot.ppm" "$shots/windows_200.png"
 stop_game
 
