@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/Failure.h"
-#include "ui/sound/WaveFile.h"
+#include "sound/WaveFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::uint8_t> file(data, data + size);

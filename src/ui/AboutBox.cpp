@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "frontend/Layout.h"
 #include "ui/Assets.h"
 #include "ui/PictureWidget.h"
+#include "ui/QtGeometry.h"
 #include "ui/UiStyle.h"
 #include "ui/WindowDragger.h"
 #include "ui/WindowShape.h"
@@ -16,47 +18,36 @@ namespace ztx::ui {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About"));
-    setFixedSize(351, 343);
-    setFont(UiFont(11));
+    setWindowTitle(ToQString(frontend::kAboutCaption));
+    setFixedSize(ToQSize(frontend::kAboutSize));
+    setFont(UiFont(frontend::kMenuTextHeight));
 
     auto* ball =
         new PictureWidget(LoadPicture(QStringLiteral("aboutball.png")), PictureWidget::Fit::Unscaled, this);
     ball->setObjectName(QStringLiteral("ball"));
-    ball->setGeometry(0, 0, 351, 343);
+    ball->setGeometry(QRect(QPoint(0, 0), ToQSize(frontend::kAboutSize)));
     new WindowDragger(ball);
     ShapeWindow(*this, AboutBoxShape());
 
-    // Created bottom to top, each at its place and width.
-    AddLabel(QStringLiteral("Free software, GNU GPL 3 or later: see share/doc/zentrix/LICENSE."), {52, 196},
-             250, 2);
-    AddLabel(QStringLiteral("the A Zentrix developers"), {100, 232}, 150, 1);
-    AddLabel(QStringLiteral("Version 1.0"), {108, 248}, 126, 1);
-    AddLabel(QStringLiteral("With thanks to the makers of the original game, whose screens and "
-                            "rules this remake follows."),
-             {52, 144}, 251, 3);
-    AddLabel(QStringLiteral("Its board, items and screens are rebuilt here, every picture and "
-                            "sound made anew."),
-             {52, 104}, 238, 2);
-    AddLabel(QStringLiteral("A remake of the 1989 game \"A Marvolo\"."), {52, 92}, 248, 1);
-    AddLabel(QStringLiteral("A Zentrix"), {88, 56}, 183, 1, 13, true);
+    for (const frontend::AboutText& text : frontend::kAboutTexts) AddLabel(text);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(ToQString(frontend::kAboutOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry(136, 272, 75, 25);
+    ok->setGeometry(ToQRect(frontend::kAboutOkButton));
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void AboutBox::AddLabel(const QString& text, QPoint at, int width, int lines, int pixelHeight, bool bold) {
-    auto* label = new QLabel(text, this);
+void AboutBox::AddLabel(const frontend::AboutText& text) {
+    auto* label = new QLabel(ToQString(text.text), this);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(lines > 1);
-    label->setFont(UiFont(pixelHeight, bold));
+    label->setWordWrap(text.lines > 1);
+    label->setFont(UiFont(text.pixelHeight, text.bold));
     SetTextColour(label, Qt::white);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(QRect(at, QSize(width, lines * label->fontMetrics().lineSpacing())));
+    label->setGeometry(
+        QRect(ToQPoint(text.at), QSize(text.width, text.lines * label->fontMetrics().lineSpacing())));
 }
 void AboutBox::ShowModal() {
     if (!shownBefore_) {

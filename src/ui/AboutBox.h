@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "frontend/Layout.h"
+
 namespace ztx::ui {
 
 class AboutBox : public QDialog {
@@ -20,8 +22,7 @@ protected:
 
 private:
     // A white label of so many lines at its place and width, wrapping its text.
-    void AddLabel(const QString& text, QPoint at, int width, int lines, int pixelHeight = 11,
-                  bool bold = false);
+    void AddLabel(const frontend::AboutText& text);
 
     bool shownBefore_ = false;
 };

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's own bitmap font: captions and labels drawn from a strip
-// picture, so the title screen and play need no font system at all.
+// The window's own bitmap font in one colour, drawn with a Qt painter.
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QPoint>
 #include <QStringView>
-#include <array>
+
+#include "frontend/BitmapFont.h"
 
 class QPainter;
 
@@ -15,42 +14,23 @@ namespace ztx::ui {
 
 class BitmapFont {
 public:
-    // The text font in one colour. An unreadable strip gives a font that
-    // draws nothing.
-    explicit BitmapFont(QColor ink);
+    explicit BitmapFont(QColor ink) : ink_(ink) {}
 
-    int Height() const { return glyphs_.height(); }
-    // Rows from the top of a line to its baseline.
-    int Ascent() const { return Height() - kDescent; }
+    int Height() const { return Shared().Height(); }
+    int Ascent() const { return Shared().Ascent(); }
     QColor Ink() const { return ink_; }
 
-    // In font pixels. In a caption "&x" shows x underlined as its access key
-    // and "&&" shows one "&"; characters the font lacks show as "?".
+    // In font pixels; "&x" underlines x, "&&" shows "&".
     int TextWidth(QStringView caption) const;
     // Draws with the line's top-left at `at`, each font pixel a square of
     // scale x scale.
     void Draw(QPainter& painter, QPoint at, QStringView caption, int scale = 1) const;
 
+    // The font read from the resources once.
+    static const frontend::BitmapFont& Shared();
+
 private:
-    static constexpr char kFirst = ' ';
-    static constexpr char kLast = '~';
-    static constexpr int kDescent = 2;
-    struct Cell {
-        int left = 0;
-        int width = 0;
-    };
-
-    // The strip read and split into cells once, its ink still white.
-    static const BitmapFont& Parsed();
-    explicit BitmapFont(const QImage& strip);
-
-    const Cell& CellOf(QChar c) const;
-    template <typename Visit>
-    int Layout(QStringView caption, Visit visit) const;
-
     QColor ink_;
-    QImage glyphs_;  // the strip without its marker row, ink in `ink_`, the rest clear
-    std::array<Cell, kLast - kFirst + 1> cells_{};
 };
 
 }  // namespace ztx::ui

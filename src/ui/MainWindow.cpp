@@ -12,6 +12,8 @@
 
 #include "board/PlayerTexts.h"
 #include "editing/PaletteArea.h"
+#include "frontend/BitmapFont.h"
+#include "frontend/Layout.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
 #include "ui/GlyphButton.h"
@@ -20,6 +22,7 @@
 #include "ui/PaintSurface.h"
 #include "ui/PictureWidget.h"
 #include "ui/PlayPanel.h"
+#include "ui/QtGeometry.h"
 #include "ui/TextButton.h"
 #include "ui/TextLabel.h"
 #include "ui/TitlePanel.h"
@@ -30,8 +33,6 @@
 namespace ztx::ui {
 
 namespace {
-
-constexpr QSize kClientSize(584, 552);
 
 // With the tick log built in, each ball tick writes its steady-clock time in
 // nanoseconds to stderr, for measuring the real program's pace.
@@ -48,7 +49,7 @@ void LogTick() {
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(ApplicationTitle());
-    setFixedSize(kClientSize);
+    setFixedSize(ToQSize(frontend::kWindowSize));
     BuildWindowControls();
     ShapeWindow(*this, MainWindowShape());  // after the cabinet picture, which it may cut
     BuildButtons();
@@ -83,31 +84,32 @@ void MainWindow::BuildWindowControls() {
     auto* background = new PictureWidget(LoadPicture(QStringLiteral("background.png"), kPureGreen),
                                          PictureWidget::Fit::Unscaled, this);
     background->setObjectName(QStringLiteral("cabinet"));
-    background->setGeometry(-5, -5, 593, 564);
+    background->setGeometry(ToQRect(frontend::kCabinetPicture));
     new WindowDragger(background);
 
     auto* close = new GlyphButton(LoadPicture(QStringLiteral("close.png"), kBlack), this);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setGeometry(525, 1, 15, 14);
+    close->setGeometry(ToQRect(frontend::kCloseButton));
     connect(close, &QAbstractButton::clicked, this, &QWidget::close);
     auto* minimize = new GlyphButton(LoadPicture(QStringLiteral("minimize.png"), kBlack), this);
     minimize->setObjectName(QStringLiteral("minimizeButton"));
-    minimize->setGeometry(509, 1, 15, 14);
+    minimize->setGeometry(ToQRect(frontend::kMinimizeButton));
     connect(minimize, &QAbstractButton::clicked, this, &QWidget::showMinimized);
 
     // Doubled pixels make the bold, large line.
-    auto* title = new TextLabel(QStringLiteral("A Marvolo - 1989"), QColor(255, 255, 0), 2, this);
+    auto* title = new TextLabel(ToQString(frontend::kSignature), QColor::fromRgba(frontend::kSignatureInk),
+                                frontend::kLargeTextScale, this);
     title->setObjectName(QStringLiteral("signature"));
-    title->move(20, 468);
+    title->move(ToQPoint(frontend::kSignatureAt));
     title->adjustSize();
 
     playPanel_ = new PlayPanel(this);
     playPanel_->setObjectName(QStringLiteral("playPanel"));
-    playPanel_->setGeometry(28, 32, 525, 410);
+    playPanel_->setGeometry(ToQRect(frontend::kPlayPanel));
     playPanel_->hide();
     titlePanel_ = new TitlePanel(this);
     titlePanel_->setObjectName(QStringLiteral("titlePanel"));
-    titlePanel_->setGeometry(24, 36, 533, 409);
+    titlePanel_->setGeometry(ToQRect(frontend::kTitlePanel));
     titlePanel_->onTitleClick = [this] { Run([this] { game_->StartNewGame(); }); };
 
     PaintSurface& board = playPanel_->Board();
@@ -124,24 +126,23 @@ void MainWindow::BuildWindowControls() {
     };
 }
 
-QPushButton* MainWindow::AddButton(const char* name, const QString& caption, const QRect& geometry) {
-    auto* button = new TextButton(caption, this);
+QPushButton* MainWindow::AddButton(const char* name, frontend::ButtonId id) {
+    const frontend::ButtonPlace& place = frontend::Button(id);
+    auto* button = new TextButton(ToQString(place.caption), this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    button->setGeometry(ToQRect(place.rect));
     // Enter presses the focused button, as Space does.
     button->setAutoDefault(true);
     return button;
 }
 
 void MainWindow::BuildButtons() {
-    QPushButton* play = AddButton("playButton", QStringLiteral("&Play Game"), QRect(20, 496, 73, 21));
-    QPushButton* start =
-        AddButton("startScreenButton", QStringLiteral("Start Screen >"), QRect(96, 496, 81, 21));
-    QPushButton* level =
-        AddButton("difficultyButton", QStringLiteral("&Difficulty Level >"), QRect(180, 496, 89, 21));
-    QPushButton* designer =
-        AddButton("designerButton", QStringLiteral("&Screen Designer >"), QRect(272, 496, 101, 21));
-    QPushButton* about = AddButton("aboutButton", QStringLiteral("&About"), QRect(376, 496, 73, 21));
+    using frontend::ButtonId;
+    QPushButton* play = AddButton("playButton", ButtonId::PlayGame);
+    QPushButton* start = AddButton("startScreenButton", ButtonId::StartScreen);
+    QPushButton* level = AddButton("difficultyButton", ButtonId::Difficulty);
+    QPushButton* designer = AddButton("designerButton", ButtonId::Designer);
+    QPushButton* about = AddButton("aboutButton", ButtonId::About);
     buttons_ = {play, start, level, designer, about};
     for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
     play->setFocus();
@@ -251,10 +252,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // A button's access key works alone too, since nothing here takes text.
     if (event->modifiers() == Qt::NoModifier && !event->text().isEmpty()) {
         for (QPushButton* button : buttons_) {
-            const QString caption = button->text();
-            const auto amp = caption.indexOf(QLatin1Char('&'));
-            if (amp >= 0 && amp + 1 < caption.size() &&
-                caption.at(amp + 1).toLower() == event->text().at(0).toLower()) {
+            const char key = frontend::AccessKey(button->text().toStdString());
+            if (key != 0 && QChar(QLatin1Char(key)) == event->text().at(0).toLower()) {
                 button->setFocus();
                 button->animateClick();
                 return;

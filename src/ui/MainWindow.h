@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "board/Game.h"
+#include "frontend/Layout.h"
 #include "ui/QtPlatform.h"
 #include "ui/SoundAdapter.h"
 
@@ -48,7 +49,7 @@ private:
     void BuildButtons();
     void BuildMenus();
     void BuildTimers();
-    QPushButton* AddButton(const char* name, const QString& caption, const QRect& geometry);
+    QPushButton* AddButton(const char* name, frontend::ButtonId id);
     QMenu* AddMenu(const char* name);
     void AddItem(QMenu* menu, const QString& caption, std::function<void()> handler, bool checked = false);
     // Opens a popup at the button's top-right corner; the chosen item's handler

@@ -3,9 +3,10 @@
 #include "ui/MessageBoxes.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "frontend/AppTitle.h"
 
 namespace ztx::ui {
 
@@ -30,9 +31,7 @@ void Run(QMessageBox& box) {
 QString ApplicationTitle() { return TitleOfProgram(QCoreApplication::applicationFilePath()); }
 
 QString TitleOfProgram(const QString& programPath) {
-    const QString name = QFileInfo(programPath).completeBaseName();
-    if (name.isEmpty()) return name;
-    return name.left(1) + name.mid(1).toLower();
+    return QString::fromStdString(frontend::TitleOfProgram(programPath.toStdString()));
 }
 
 void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text) {

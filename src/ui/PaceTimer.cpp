@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A timer whose ticks come at least its interval apart.
+// A Qt timer ticking when the shared pacing says.
 #include "ui/PaceTimer.h"
 
 #include <algorithm>
@@ -15,35 +15,31 @@ PaceTimer::PaceTimer(std::function<void()> onTick, QObject* parent)
 }
 
 void PaceTimer::Switch(bool enabled, int intervalMs) {
-    if (enabled && !enabled_) measureStart_ = clock_.elapsed();
-    enabled_ = enabled;
-    interval_ = std::max(1, intervalMs);  // a zero interval would spin
+    pacer_.Switch(enabled, intervalMs, clock_.elapsed());
     Arm();
 }
 
 void PaceTimer::Hold() {
-    ++holds_;
+    pacer_.Hold();
     Arm();
 }
 
 void PaceTimer::Release() {
-    if (holds_ == 0) return;
-    if (--holds_ == 0) measureStart_ = clock_.elapsed();
+    pacer_.Release(clock_.elapsed());
     Arm();
 }
 
 void PaceTimer::Arm() {
-    if (!enabled_ || holds_ > 0) {
+    const std::optional<frontend::Millis> due = pacer_.DueAt();
+    if (!due) {
         timer_.stop();
         return;
     }
-    // A new interval counts from the last tick, never from now.
-    const qint64 due = measureStart_ + interval_ - clock_.elapsed();
-    timer_.start(static_cast<int>(std::max<qint64>(0, due)));
+    timer_.start(static_cast<int>(std::max<qint64>(0, *due - clock_.elapsed())));
 }
 
 void PaceTimer::Tick() {
-    measureStart_ = clock_.elapsed();
+    pacer_.Ticked(clock_.elapsed());
     Arm();
     onTick_();
 }

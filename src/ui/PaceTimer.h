@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A timer whose ticks come at least its interval apart: a late tick is not
-// made up, enabling it starts its measure afresh, and it can be held still
-// (a popup menu or a file dialog holds the ball) without losing its setting.
+// A Qt timer that ticks when the shared pacing says: at least its interval
+// apart, a late tick not made up, a fresh measure when switched on, and held
+// still (a popup menu or a file dialog holds the ball) without losing its
+// setting.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
+
+#include "frontend/Pacer.h"
 
 namespace ztx::ui {
 
@@ -21,9 +24,9 @@ public:
     void Hold();
     void Release();
 
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return pacer_.Enabled(); }
     bool Running() const { return timer_.isActive(); }
-    int Interval() const { return interval_; }
+    int Interval() const { return pacer_.Interval(); }
 
 private:
     void Arm();
@@ -32,10 +35,7 @@ private:
     std::function<void()> onTick_;
     QTimer timer_;
     QElapsedTimer clock_;
-    qint64 measureStart_ = 0;
-    bool enabled_ = false;
-    int interval_ = 0;
-    int holds_ = 0;
+    frontend::Pacer pacer_;
 };
 
 }  // namespace ztx::ui

@@ -18,27 +18,30 @@ QPoint PixelOf(const QMouseEvent* event) {
 
 }  // namespace
 
-PaintSurface::PaintSurface(const TileSheet& tiles, QSize size, QWidget* parent)
-    // Two bytes a pixel hold every tile colour exactly: each channel is 0, 222 or 255.
-    : QWidget(parent), tiles_(tiles), image_(size, QImage::Format_RGB555) {
-    image_.fill(Qt::black);
+PaintSurface::PaintSurface(const frontend::TileSheet& tiles, QSize size, QWidget* parent)
+    : QWidget(parent),
+      tiles_(tiles),
+      pixels_(size.width(), size.height(), frontend::kOpaqueBlack),
+      // Opaque: the surface is black wherever no tile lies.
+      shown_(reinterpret_cast<const uchar*>(pixels_.Data()), size.width(), size.height(), size.width() * 4,
+             QImage::Format_RGB32) {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PaintSurface::FillRect(int left, int top, int right, int bottom) {
-    const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
-    if (area.isEmpty()) return;
-    QPainter painter(&image_);
-    painter.fillRect(area, Qt::black);
-    drawn_ += area;
+    const frontend::Rect area =
+        frontend::Rect{left, top, right - left, bottom - top}.Intersected(pixels_.Bounds());
+    if (area.IsEmpty()) return;
+    pixels_.Fill(area, frontend::kOpaqueBlack);
+    drawn_ += QRect(area.left, area.top, area.width, area.height);
 }
 
 void PaintSurface::DrawTile(int x, int y, int tile) {
-    const QRect area = QRect(x, y, TileSheet::kTileSize, TileSheet::kTileSize).intersected(image_.rect());
+    const QRect area = QRect(x, y, frontend::TileSheet::kTileSize, frontend::TileSheet::kTileSize)
+                           .intersected(shown_.rect());
     if (area.isEmpty()) return;
-    QPainter painter(&image_);
-    tiles_.Draw(painter, x, y, tile);
+    tiles_.Draw(pixels_, x, y, tile);
     drawn_ += area;
 }
 
@@ -50,7 +53,7 @@ void PaintSurface::Present() {
 void PaintSurface::paintEvent(QPaintEvent* event) {
     // No smoothing: at a device pixel ratio above 1 each pixel becomes a block.
     QPainter painter(this);
-    for (const QRect& rect : event->region()) painter.drawImage(rect, image_, rect);
+    for (const QRect& rect : event->region()) painter.drawImage(rect, shown_, rect);
 }
 
 void PaintSurface::mousePressEvent(QMouseEvent* event) {

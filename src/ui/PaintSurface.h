@@ -8,14 +8,15 @@
 #include <QWidget>
 #include <functional>
 
-#include "tiles/TileSheet.h"
+#include "frontend/Image.h"
+#include "frontend/TileSheet.h"
 
 namespace ztx::ui {
 
 class PaintSurface : public QWidget {
     Q_OBJECT
 public:
-    PaintSurface(const TileSheet& tiles, QSize size, QWidget* parent);
+    PaintSurface(const frontend::TileSheet& tiles, QSize size, QWidget* parent);
 
     // Fills left..right-1 x top..bottom-1 with black, clipped to the area.
     void FillRect(int left, int top, int right, int bottom);
@@ -39,8 +40,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const TileSheet& tiles_;
-    QImage image_;
+    const frontend::TileSheet& tiles_;
+    frontend::Image pixels_;  // what the game drew, as every front end draws it
+    QImage shown_;            // a view of the same pixels, for painting
     QRegion drawn_;  // changed since the last Present
 };
 

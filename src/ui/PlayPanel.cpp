@@ -4,8 +4,10 @@
 
 #include "board/CellCodes.h"
 #include "board/PlayerTexts.h"
+#include "frontend/Layout.h"
 #include "ui/PaintSurface.h"
 #include "ui/PictureWidget.h"
+#include "ui/QtGeometry.h"
 #include "ui/TextLabel.h"
 #include "ui/UiStyle.h"
 
@@ -17,18 +19,16 @@ PlayPanel::PlayPanel(QWidget* parent) : QWidget(parent) {
     // Decoded when play shows them and let go while the title screen is up.
     auto* header = new PictureWidget([] { return LoadPicture(QStringLiteral("header.png"), kBlack); },
                                      PictureWidget::Fit::Stretched, this);
-    header->setGeometry(8, 4, 517, 85);
+    header->setGeometry(ToQRect(frontend::kHeaderPicture));
     auto* frame = new PictureWidget([] { return LoadPicture(QStringLiteral("frame.png")); },
                                     PictureWidget::Fit::Unscaled, this);
-    frame->setGeometry(0, 84, 536, 334);
-    board_ = new PaintSurface(tiles_, QSize(kBoardWidth, kBoardHeight), this);
-    board_->move(28, 106);
-    palette_ = new PaintSurface(tiles_, QSize(317, 37), this);
-    palette_->move(12, 52);
-    labels_[static_cast<int>(LabelId::Lives)] = MakeLabel(LabelId::Lives, QRect(288, 28, 69, 24));
-    labels_[static_cast<int>(LabelId::Timer)] = MakeLabel(LabelId::Timer, QRect(208, 28, 69, 24));
-    labels_[static_cast<int>(LabelId::Energy)] = MakeLabel(LabelId::Energy, QRect(108, 28, 69, 24));
-    labels_[static_cast<int>(LabelId::Score)] = MakeLabel(LabelId::Score, QRect(24, 28, 69, 24));
+    frame->setGeometry(ToQRect(frontend::kFramePicture));
+    board_ = new PaintSurface(tiles_, ToQSize({frontend::kBoard.width, frontend::kBoard.height}), this);
+    board_->move(ToQPoint(frontend::kBoard.TopLeft()));
+    palette_ = new PaintSurface(tiles_, ToQSize({frontend::kPalette.width, frontend::kPalette.height}), this);
+    palette_->move(ToQPoint(frontend::kPalette.TopLeft()));
+    for (const LabelId id : {LabelId::Lives, LabelId::Timer, LabelId::Energy, LabelId::Score})
+        labels_[static_cast<int>(id)] = MakeLabel(id, ToQRect(frontend::LabelRect(id)));
 }
 
 void PlayPanel::Present() const {

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "board/Platform.h"
+#include "frontend/TileSheet.h"
 #include "ui/Assets.h"
-#include "tiles/TileSheet.h"
 
 namespace ztx::ui {
 
@@ -30,7 +30,7 @@ private:
     // A label showing its text from before the first game.
     TextLabel* MakeLabel(LabelId id, const QRect& geometry);
 
-    TileSheet tiles_{LoadPicture(QStringLiteral("tiles.png"))};
+    frontend::TileSheet tiles_{Pictures().Load("tiles.png")};
     PaintSurface* board_;
     PaintSurface* palette_;
     std::array<TextLabel*, 4> labels_{};  // in LabelId order

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QWidget>
-#include <chrono>
 #include <filesystem>
 
 #include "board/PlayerTexts.h"
@@ -89,16 +88,9 @@ std::optional<std::string> QtPlatform::AskSavePath(const FileDialogRequest& requ
 
 void QtPlatform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
 
-int QtPlatform::Random(int n) {
-    if (n <= 0) return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(random_);
-}
+int QtPlatform::Random(int n) { return chance_.Uniform(n); }
 
-void QtPlatform::SeedRandomFromTime() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto msOfDay = std::chrono::duration_cast<std::chrono::milliseconds>(now % std::chrono::hours(24));
-    random_.seed(static_cast<std::mt19937::result_type>(msOfDay.count()));
-}
+void QtPlatform::SeedRandomFromTime() { chance_.SeedFromTime(); }
 
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
 

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <functional>
-#include <random>
 
 #include "board/Platform.h"
+#include "frontend/Chance.h"
 
 class QWidget;
 
@@ -53,7 +53,7 @@ private:
     PaceTimer& Timer(TimerId timer) const { return *parts_.timers[static_cast<int>(timer)]; }
 
     PlatformParts parts_;
-    std::mt19937 random_;
+    frontend::Chance chance_;
 };
 
 // Holds the ball still while it lives: popup menus and file dialogs stop the

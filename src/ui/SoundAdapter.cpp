@@ -4,14 +4,14 @@
 
 #include "board/Failure.h"
 #include "ui/Assets.h"
-#include "ui/sound/SoundCues.h"
+#include "ui/sound/OpenAlDevice.h"
 
 namespace ztx::ui {
 
 SoundAdapter::SoundAdapter() = default;
 
 void SoundAdapter::Open() {
-    cues_ = sound::SoundCues::OpenDefault();
+    cues_ = sound::OpenDefaultCues();
     cues_->SetActive(active_);
     for (const Cue cue : {Cue::Pill, Cue::Deflect}) {
         const std::string name = CueName(cue);

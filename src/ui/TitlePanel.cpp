@@ -2,38 +2,32 @@
 // The title panel: title picture and glints.
 #include "ui/TitlePanel.h"
 
+#include "frontend/Layout.h"
 #include "ui/Assets.h"
 #include "ui/PictureWidget.h"
+#include "ui/QtGeometry.h"
 #include "ui/UiStyle.h"
 
 namespace ztx::ui {
-
-namespace {
-
-constexpr QPoint kTitleAt(16, 4);
-constexpr int kTitleWidth = 510;
-constexpr QRect kGlintRect(284, 363, 122, 29);
-
-}  // namespace
 
 TitlePanel::TitlePanel(QWidget* parent) : QWidget(parent) {
     SetBackground(this, Qt::black);
     // Decoded when drawn, and let go while play hides the panel.
     title_ = new PictureWidget([] { return LoadPicture(QStringLiteral("title.png")); },
                                PictureWidget::Fit::Unscaled, this);
-    title_->setGeometry(QRect(kTitleAt, QSize(kTitleWidth, 0)));
+    title_->setGeometry(QRect(ToQPoint(frontend::kTitlePictureAt), QSize(frontend::kTitlePictureWidth, 0)));
     title_->onClick = [this] {
         if (onTitleClick) onTitleClick();
     };
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("glint%1.png").arg(i + 1);
         glints_[i] = new PictureWidget(LoadPicture(name), PictureWidget::Fit::Unscaled, this);
-        glints_[i]->setGeometry(kGlintRect);
+        glints_[i]->setGeometry(ToQRect(frontend::kGlint));
         glints_[i]->hide();
     }
 }
 
-void TitlePanel::SetTitleHeight(int rows) { title_->resize(kTitleWidth, std::max(0, rows)); }
+void TitlePanel::SetTitleHeight(int rows) { title_->resize(frontend::kTitlePictureWidth, std::max(0, rows)); }
 
 void TitlePanel::ShowGlint(int glint) {
     for (int i = 0; i < 4; ++i) glints_[i]->setVisible(i + 1 == glint);

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Window outlines, built row by row from ellipse spans so that every row's
-// visible run is exact rather than whatever a painted path rasterizes to,
-// and window placement.
+// The shared window outlines as Qt regions, and window placement.
 #pragma once
 
 #include <QPoint>

@@ -3,8 +3,6 @@
 // sheet, empty cells left black, and the whole scaled by nearest neighbour.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include "BoardPicture.h"
 #include "LevelMap.h"
 #include "Simulator.h"
@@ -16,14 +14,15 @@ namespace {
 
 // A sheet whose tile i has its left half in one colour and its right half
 // in another, both telling the tile apart.
-QImage TwoToneSheet() {
-    QImage sheet(64, 160, QImage::Format_ARGB32);
-    sheet.fill(Qt::transparent);
+using frontend::Opaque;
+
+frontend::Image TwoToneSheet() {
+    frontend::Image sheet(64, 160);
     for (int tile = 0; tile < 39; ++tile)
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                sheet.setPixel((tile % 4) * 16 + x, (tile / 4) * 16 + y,
-                               x < 8 ? qRgb(tile * 6, 10, 200) : qRgb(tile * 6, 200, 10));
+                sheet.SetPixel((tile % 4) * 16 + x, (tile / 4) * 16 + y,
+                               x < 8 ? Opaque(tile * 6, 10, 200) : Opaque(tile * 6, 200, 10));
     return sheet;
 }
 
@@ -36,14 +35,15 @@ TEST(BoardPictureTest, DrawsEachCellFromItsTileScaledByNearestNeighbour) {
     DrawMap(sim.game(), rows);
     sim.game().SaveScreen(folder / "S.ztx");
 
-    const QImage picture = DrawBoardPicture(folder / "S.ztx", TwoToneSheet(), 3);
-    ASSERT_EQ(picture.size(), QSize(1440, 864));
+    const frontend::Image picture = DrawBoardPicture(folder / "S.ztx", TwoToneSheet(), 3);
+    ASSERT_EQ(picture.Width(), 1440);
+    ASSERT_EQ(picture.Height(), 864);
     const int s = 3;
     // The pill's cell: left half then right half, the seam exactly at 8 px.
-    EXPECT_EQ(picture.pixel((2 * 16 + 7) * s + 2, (1 * 16) * s), qRgb(21 * 6, 10, 200));
-    EXPECT_EQ(picture.pixel((2 * 16 + 8) * s, (1 * 16 + 15) * s + 2), qRgb(21 * 6, 200, 10));
-    EXPECT_EQ(picture.pixel((29 * 16 + 15) * s + 2, (3 * 16 + 4) * s), qRgb(22 * 6, 200, 10));
-    EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));  // empty: the board's black
+    EXPECT_EQ(picture.Pixel((2 * 16 + 7) * s + 2, (1 * 16) * s), Opaque(21 * 6, 10, 200));
+    EXPECT_EQ(picture.Pixel((2 * 16 + 8) * s, (1 * 16 + 15) * s + 2), Opaque(21 * 6, 200, 10));
+    EXPECT_EQ(picture.Pixel((29 * 16 + 15) * s + 2, (3 * 16 + 4) * s), Opaque(22 * 6, 200, 10));
+    EXPECT_EQ(picture.Pixel(0, 0), Opaque(0, 0, 0));  // empty: the board's black
 }
 
 TEST(BoardPictureTest, FailsWithTheGamesMessage) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "ui/sound/AudioDevice.h"
+#include "sound/AudioDevice.h"
 
 namespace ztx::sound::test {
 

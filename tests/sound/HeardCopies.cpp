@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/sound/WaveFile.h"
+#include "sound/WaveFile.h"
 
 namespace ztx::sound::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "board/Failure.h"
-#include "ui/sound/SoundCues.h"
+#include "sound/SoundCues.h"
 #include "FakeAudioDevice.h"
 #include "WaveBytes.h"
 

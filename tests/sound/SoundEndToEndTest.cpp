@@ -11,7 +11,7 @@
 #include <fstream>
 #include <memory>
 
-#include "ui/sound/SoundCues.h"
+#include "ui/sound/OpenAlDevice.h"
 #include "CueSounds.h"
 #include "HeardCopies.h"
 #include "PrivatePulse.h"
@@ -30,7 +30,7 @@ class SoundEndToEnd : public ::testing::Test {
 protected:
     SoundEndToEnd() : server_(dir_.Path()), sink_(server_.SinkPipe()) {
         UsePrivateServer();
-        cues_ = SoundCues::OpenDefault();
+        cues_ = OpenDefaultCues();
         cues_->AddCue("Energy", energy_);
         cues_->AddCue("Default", ping_);
     }
@@ -119,7 +119,7 @@ TEST_F(SoundEndToEnd, InactiveIsSilentUntilActiveAgain) {
 
 TEST(SoundWithoutOutput, EveryPlayIsQuietlySilent) {
     setenv("ALSOFT_DRIVERS", "no-such-output", 1);
-    auto cues = SoundCues::OpenDefault();
+    auto cues = OpenDefaultCues();
     cues->AddCue("Default", DefaultWave());
     EXPECT_NO_THROW(cues->Play("Default"));
     EXPECT_NO_THROW(cues->SetActive(false));
@@ -130,7 +130,7 @@ TEST(SoundWithoutOutput, FailingToOpenTheOutputWritesNothing) {
     setenv("ALSOFT_DRIVERS", "alsa", 1);
     setenv("ALSA_CARD", "no-such-card", 1);
     ::testing::internal::CaptureStderr();
-    auto cues = SoundCues::OpenDefault();
+    auto cues = OpenDefaultCues();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_NO_THROW(cues->SetActive(false));
 }

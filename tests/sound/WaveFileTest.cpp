@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Failure.h"
-#include "ui/sound/WaveFile.h"
+#include "sound/WaveFile.h"
 #include "WaveBytes.h"
 
 namespace ztx::sound::test {

@@ -3,14 +3,15 @@
 // side of `ztx render`.
 #pragma once
 
-#include <QImage>
 #include <string>
+
+#include "frontend/Image.h"
 
 namespace ztx {
 
 // Loads the screen file through the game and draws its board from `sheet`
 // (tile i at column i % 4, row i / 4), scaled `scale` times by nearest
 // neighbour. Fails with the game's own load messages.
-QImage DrawBoardPicture(const std::string& screenFile, const QImage& sheet, int scale);
+frontend::Image DrawBoardPicture(const std::string& screenFile, const frontend::Image& sheet, int scale);
 
 }  // namespace ztx

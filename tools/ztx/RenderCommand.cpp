@@ -2,13 +2,18 @@
 // `ztx render FILE -o OUT.png [--scale N] [--tiles SHEET.png]`: the board as
 // the game draws it, from the shipped tile sheet, scaled by nearest
 // neighbour.
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BoardPicture.h"
 #include "Subcommands.h"
 #include "board/Failure.h"
+#include "frontend/BuiltInAssets.h"
+#include "frontend/PngCodec.h"
 
 namespace ztx::tool {
 namespace {
@@ -16,24 +21,33 @@ namespace {
 struct RenderOptions {
     std::string file;
     std::string out;
-    std::string tiles = ":/assets/tiles.png";
+    std::string tiles;  // empty: the sheet built into the tool
     int scale = 1;
 };
 
+std::optional<frontend::Image> ReadSheet(const std::string& path) {
+    if (path.empty()) return frontend::DecodePng(frontend::BuiltInAsset("tiles.png"));
+    std::ifstream in(path, std::ios::binary);
+    const frontend::AssetBytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return frontend::DecodePng(bytes);
+}
+
 int Render(const RenderOptions& options) {
-    const QImage sheet(QString::fromStdString(options.tiles));
-    if (sheet.isNull()) {
+    const std::optional<frontend::Image> sheet = ReadSheet(options.tiles);
+    if (!sheet) {
         std::cerr << "ztx render: cannot read the tile sheet " << options.tiles << '\n';
         return 1;
     }
-    QImage picture;
+    std::vector<std::uint8_t> png;
     try {
-        picture = DrawBoardPicture(options.file, sheet, options.scale);
+        png = frontend::EncodePng(DrawBoardPicture(options.file, *sheet, options.scale));
     } catch (const Failure& failure) {
         std::cerr << "ztx render: " << failure.what() << '\n';
         return 1;
     }
-    if (!picture.save(QString::fromStdString(options.out), "PNG")) {
+    std::ofstream out(options.out, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (png.empty() || !out.flush()) {
         std::cerr << "ztx render: cannot write " << options.out << '\n';
         return 1;
     }

@@ -2,8 +2,6 @@
 // The scripted platform's answers and events.
 #include "SimPlatform.h"
 
-#include <limits>
-
 #include "CEscape.h"
 
 namespace ztx::sim {
@@ -56,26 +54,13 @@ std::optional<std::string> SimPlatform::AskSavePath(const FileDialogRequest& req
 
 int SimPlatform::Random(int n) {
     ++draws_;
-    if (randomValues_.empty()) return Uniform(n);
+    if (randomValues_.empty()) return chance_.Uniform(n);
     const int value = randomValues_.front();
     randomValues_.pop_front();
     if (value < 0 || value >= n)
         throw SimAbort("random draw " + std::to_string(draws_) + " needs a value from 0 to " +
                        std::to_string(n - 1) + ", the list gives " + std::to_string(value));
     return value;
-}
-
-// Unbiased and the same on every standard library: mt19937's sequence is
-// fixed by the standard, the distributions are not.
-int SimPlatform::Uniform(int n) {
-    const std::uint32_t range = static_cast<std::uint32_t>(n);
-    const std::uint32_t limit =
-        std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % range;
-    std::uint32_t v;
-    do {
-        v = static_cast<std::uint32_t>(generator_());
-    } while (v >= limit);
-    return static_cast<int>(v % range);
 }
 
 }  // namespace ztx::sim

@@ -8,13 +8,13 @@
 #include <deque>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "VirtualTimers.h"
 #include "board/Platform.h"
 #include "board/PlayerTexts.h"
+#include "frontend/Chance.h"
 
 namespace ztx::sim {
 
@@ -34,7 +34,7 @@ public:
 
     // The random draws: these values first, then the seeded generator.
     void SetRandomValues(std::deque<int> values) { randomValues_ = std::move(values); }
-    void SetSeed(std::uint32_t seed) { generator_.seed(seed); }
+    void SetSeed(std::uint32_t seed) { chance_.Seed(seed); }
 
     // What the next file dialog is typed; none cancels it.
     void SetDialogAnswer(std::optional<std::string> typed) { dialogAnswer_ = std::move(typed); }
@@ -60,7 +60,6 @@ public:
 
 private:
     std::optional<std::string> TakeDialogAnswer(const FileDialogRequest& request);
-    int Uniform(int n);
 
     std::string home_;
     std::ostream* events_;
@@ -71,7 +70,7 @@ private:
     std::optional<std::string> dialogAnswer_;
     std::deque<int> randomValues_;
     std::uint64_t draws_ = 0;
-    std::mt19937 generator_{0};
+    frontend::Chance chance_{0};
 };
 
 }  // namespace ztx::sim

@@ -27,9 +27,7 @@ int main(int argc, char** argv) {
     ztx::tool::AddSim(ztx, status);
     ztx::tool::AddCheck(ztx, status);
     ztx::tool::AddMap(ztx, status);
-#ifdef ZTX_RENDER  // until the pictures are drawn without Qt
     ztx::tool::AddRender(ztx, status);
-#endif
     ztx::tool::AddSolve(ztx, status);
     ztx::tool::AddStats(ztx, status);
     try {

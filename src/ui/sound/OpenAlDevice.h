@@ -4,11 +4,16 @@
 
 #include <memory>
 
-#include "ui/sound/AudioDevice.h"
+#include "sound/SoundCues.h"
 
 namespace ztx::sound {
 
 // The default output, or null when there is none or it cannot be set up.
 std::unique_ptr<AudioDevice> OpenDefaultOpenAlDevice();
+
+// Cues on the default output; silent, and quiet about it, when there is none.
+inline std::unique_ptr<SoundCues> OpenDefaultCues() {
+    return std::make_unique<SoundCues>(OpenDefaultOpenAlDevice());
+}
 
 }  // namespace ztx::sound

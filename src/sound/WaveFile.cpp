@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small RIFF WAVE reader: walks the chunks, takes "fmt " and "data", skips the rest.
-#include "ui/sound/WaveFile.h"
+#include "sound/WaveFile.h"
 
 #include <optional>
 #include <span>

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "ui/sound/WaveFile.h"
+#include "sound/WaveFile.h"
 
 namespace ztx::sound {
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing cues by name over whatever audio device was opened, or none.
-#include "ui/sound/SoundCues.h"
+#include "sound/SoundCues.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "board/Failure.h"
-#include "ui/sound/OpenAlDevice.h"
 
 namespace ztx::sound {
 namespace {
@@ -21,10 +20,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 SoundCues::SoundCues(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
 
 SoundCues::~SoundCues() = default;
-
-std::unique_ptr<SoundCues> SoundCues::OpenDefault() {
-    return std::make_unique<SoundCues>(OpenDefaultOpenAlDevice());
-}
 
 void SoundCues::AddCue(const std::string& name, const std::vector<std::uint8_t>& wavFile) {
     PcmSound sound = ReadWave(wavFile);

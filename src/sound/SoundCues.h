@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/sound/AudioDevice.h"
+#include "sound/AudioDevice.h"
 
 namespace ztx::sound {
 
@@ -16,8 +16,6 @@ class SoundCues {
 public:
     // A null device is a closed one: every play is silent.
     explicit SoundCues(std::unique_ptr<AudioDevice> device);
-    // Opens the default output; silent, and quiet about it, when there is none.
-    static std::unique_ptr<SoundCues> OpenDefault();
     ~SoundCues();
 
     SoundCues(const SoundCues&) = delete;
