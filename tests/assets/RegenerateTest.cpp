@@ -84,7 +84,7 @@ TEST(Regenerate, PngsCarryNoTimeOrText) {
 // after a directory that says where each one is.
 TEST(Regenerate, WindowsIconHoldsTheIconAtEachSize) {
     const QByteArray ico = FileBytes(AssetPath("icon.ico"));
-    const QImage icon(AssetPath("icon.png"));
+    const QImage icon = QImage(AssetPath("icon.png")).convertToFormat(QImage::Format_ARGB32);
     auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(ico.constData() + at); };
     auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(ico.constData() + at); };
     ASSERT_GE(ico.size(), 6);
@@ -101,7 +101,7 @@ TEST(Regenerate, WindowsIconHoldsTheIconAtEachSize) {
         EXPECT_EQ(PngChunks(png).first(), "IHDR") << size;
         EXPECT_EQ(quint8(png[24 + 1]), 6) << size << ": not RGBA";  // IHDR's colour type
         const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(image, icon.scaled(size, size).convertToFormat(QImage::Format_ARGB32)) << size;
+        EXPECT_EQ(image, icon.scaled(size, size)) << size;
     }
     EXPECT_EQ(sizes, (QList<int>{16, 24, 32, 48, 64, 256}));
 }

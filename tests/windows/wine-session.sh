@@ -8,13 +8,14 @@
 #   wine-session.sh stop DIR        stops the session's Wine and Xvfb, removes DIR
 #   wine-session.sh with CMD...     start, run CMD, stop; exits with CMD's status
 #
-# `source DIR/env` gives a shell the session's DISPLAY, WINEPREFIX and the
-# quiet Wine settings, for xdotool, import and the like. Sessions started
+# `source DIR/env` gives a shell the session's DISPLAY, WINEPREFIX, the
+# quiet Wine settings and a UTF-8 locale (in which Wine reads command
+# lines), for xdotool, import and the like. Sessions started
 # from several shells at once each get their own display.
 set -euo pipefail
 
 usage() {
-  sed -n '5,9p' "$0" >&2
+  sed -n '6,9p' "$0" >&2
   exit 2
 }
 
@@ -24,7 +25,9 @@ start() {
   mkdir -p "$dir"
   dir=$(cd "$dir" && pwd)
   # Xvfb picks a free display itself and says which on the given descriptor.
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" 2>"$dir/xvfb.log" &
+  # What runs on after this script keeps none of its output open, or a
+  # caller waiting for that output to end (ctest) would wait for the session.
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" </dev/null >/dev/null 2>"$dir/xvfb.log" &
   echo $! >"$dir/xvfb.pid"
   local waited=0
   until [ -s "$dir/display" ]; do
@@ -40,13 +43,16 @@ export DISPLAY=:$(head -n1 "$dir/display")
 export WINEPREFIX='$dir/prefix'
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml='
+export LC_ALL=C.UTF-8
 ENV
   # shellcheck source=/dev/null
   source "$dir/env"
+  # A server that stays up between the session's programs starts them
+  # faster. It needs the prefix's folder, which wineboot then fills.
+  mkdir "$WINEPREFIX"
+  wineserver -p </dev/null >"$dir/wine.log" 2>&1
   # The overrides skip the Mono and Gecko installers, which would download.
-  wineboot -i >"$dir/wineboot.log" 2>&1
-  # A server that stays up between the session's programs starts them faster.
-  wineserver -p
+  wineboot -i </dev/null >>"$dir/wine.log" 2>&1
 }
 
 stop() {

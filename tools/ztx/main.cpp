@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     CLI::App ztx("Command-line tools on A Zentrix's core.", "ztx");
     ztx.set_version_flag("--version", "ztx " ZTX_VERSION);
     ztx.require_subcommand(1);
+    // The same command line everywhere: on Windows CLI11 would otherwise take
+    // "/path" for an option "/path", as in "dir /w".
+    ztx.allow_windows_style_options(false);
     int status = 0;
     ztx::tool::AddSim(ztx, status);
     ztx::tool::AddCheck(ztx, status);
