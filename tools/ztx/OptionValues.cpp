@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/PlayerTexts.h"
+#include "solve/PaceLadder.h"
 
 namespace ztx::tool {
 
@@ -21,18 +22,24 @@ void AddDifficultyOption(CLI::App& command, Difficulty& difficulty) {
 }
 
 void AddPaceOption(CLI::App& command, solve::Pace& pace) {
-    constexpr int kLongest = 60000;  // a minute: beyond any screen's play
+    const solve::Pace slowest = solve::kPaceLadder.front().pace;
     command
         .add_option_function<std::vector<int>>(
             "--pace",
-            [&pace](const std::vector<int>& values) {
+            [&pace, slowest](const std::vector<int>& values) {
                 pace = {values[0], values[1]};
+                if (!solve::Modelled(pace))
+                    throw CLI::ValidationError("--pace", "the slowest pace played is " +
+                                                             std::to_string(slowest.gapMs) + ',' +
+                                                             std::to_string(slowest.leadMs));
             },
-            "a person's pace: GAP ms at least between presses, each LEAD ms at least ahead of the ball")
+            "a person's pace: GAP ms at least between presses, each LEAD ms at least ahead of the ball; "
+            "at most " +
+                std::to_string(slowest.gapMs) + ',' + std::to_string(slowest.leadMs))
         ->delimiter(',')
         ->expected(2)
         ->type_name("GAP,LEAD")
-        ->check(CLI::Range(0, kLongest));
+        ->check(CLI::NonNegativeNumber);
 }
 
 }  // namespace ztx::tool

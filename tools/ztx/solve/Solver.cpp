@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
+#include "PaceLadder.h"
 #include "Planner.h"
 #include "Playthrough.h"
 #include "board/CellCodes.h"
@@ -77,11 +80,12 @@ PlanLimits LimitsFor(const Pace& pace) {
 
 class SeedPlayer {
 public:
-    SeedPlayer(const SolveSetup& setup, std::uint32_t seed)
+    SeedPlayer(const SolveSetup& setup, std::uint32_t seed, const Pace& planning)
         : play_(setup.home, Chance::Real),
           script_(setup.writeScript),
-          pace_(setup.pace),
-          limits_(LimitsFor(setup.pace)) {
+          pace_(planning),
+          leadMs_(setup.pace.leadMs),
+          limits_(LimitsFor(planning)) {
         play_.platform().SetSeed(seed);
         script_.Start(setup);
         play_.Start(setup.letter, setup.difficulty);
@@ -204,13 +208,14 @@ private:
     void CheckLead(const std::pair<int, int>& cell, std::int64_t entry) {
         const auto press = pressed_.find(cell);
         if (press == pressed_.end()) return;
-        if (entry - press->second < pace_.leadMs) ++result_.latePresses;
+        if (entry - press->second < leadMs_) ++result_.latePresses;
         pressed_.erase(press);
     }
 
     Playthrough play_;
     ScriptWriter script_;
-    Pace pace_;
+    Pace pace_;   // the search's
+    int leadMs_;  // the player's, against which presses are late
     PlanLimits limits_;
     WayCache ways_;
     SeedResult result_;
@@ -225,7 +230,24 @@ private:
 
 }  // namespace
 
-SeedResult SolveSeed(const SolveSetup& setup, std::uint32_t seed) { return SeedPlayer(setup, seed).Play(); }
+SeedResult PlaySeed(const SolveSetup& setup, std::uint32_t seed, const Pace& planning) {
+    return SeedPlayer(setup, seed, planning).Play();
+}
+
+SeedResult SolveSeed(const SolveSetup& setup, std::uint32_t seed) {
+    const auto rank = [](const SeedResult& r) { return Clean(r) ? 2 : r.finished ? 1 : 0; };
+    std::optional<SeedResult> shown;
+    bool drew = false;
+    for (const Pace& planning : PlanningPaces(setup.pace)) {
+        SeedResult r = PlaySeed(setup, seed, planning);
+        drew = drew || r.drewRandom;
+        if (!shown || rank(r) > rank(*shown)) shown = std::move(r);
+        if (Clean(*shown)) break;
+    }
+    if (!shown) throw std::out_of_range("a pace slower than the ladder's slowest");
+    shown->drewRandom = drew;
+    return *shown;
+}
 
 std::vector<SeedResult> SolveSeeds(const SolveSetup& setup, std::uint32_t first, std::uint32_t count) {
     std::vector<SeedResult> games;

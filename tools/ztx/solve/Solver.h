@@ -40,10 +40,18 @@ struct SeedResult {
     int fastestStepMs = 0;
     std::int64_t ballMs = 0;
     std::int64_t slowMs = 0;
-    bool drewRandom = false;  // whether chance played any part
+    bool drewRandom = false;  // whether chance played any part, in any game tried
     std::string script;       // the play as a `ztx sim` script, if asked for
 };
 
+// One game by the plans of a search at `planning`, a pace the setup's keeps;
+// presses are counted late against the setup's own lead.
+SeedResult PlaySeed(const SolveSetup& setup, std::uint32_t seed, const Pace& planning);
+
+// One game as a player at the setup's pace plays it: by the search at each
+// of its PlanningPaces in turn, until one finishes with no ball lost; with
+// none, the first that finished, or else the first. Hence a quicker pace
+// never does worse. The setup's pace must be Modelled.
 SeedResult SolveSeed(const SolveSetup& setup, std::uint32_t seed);
 
 // Seeds first .. first + count - 1. A play in which chance drew nothing is
