@@ -57,8 +57,8 @@ AboutBox::AboutBox(HINSTANCE instance, HWND owner, const frontend::PictureBook& 
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.lpszClassName = kClassName;
     RegisterClassExW(&type);
-    window_ = CreateWindowExW(0, kClassName, ToUtf16(frontend::kAboutCaption).c_str(), WS_POPUP, 0, 0, 0, 0, owner,
-                              nullptr, instance, this);
+    window_ = CreateWindowExW(0, kClassName, ToUtf16(frontend::kAboutCaption).c_str(), WS_POPUP, 0, 0,
+                              frontend::kAboutSize.width, frontend::kAboutSize.height, owner, nullptr, instance, this);
     ok_ = CreateWindowExW(0, L"BUTTON", ToUtf16(frontend::kAboutOk).c_str(),
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, window_,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
