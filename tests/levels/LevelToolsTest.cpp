@@ -14,7 +14,9 @@
 #include "ScreenWarnings.h"
 #include "SimScript.h"
 #include "Simulator.h"
+#include "board/PlayerTexts.h"
 #include "board/TempFolder.h"
+#include "solve/AskedPace.h"
 #include "solve/Planner.h"
 #include "solve/Playthrough.h"
 #include "solve/Solver.h"
@@ -218,6 +220,30 @@ TEST(SolverTest, NeverCatchesTheNextBallInTheCorner) {
     ASSERT_FALSE(plan.placements.empty());
     for (const solve::PlannedPlacement& p : plan.placements)
         EXPECT_FALSE(p.row == 0 && p.item == ccMirrorFwd) << "a / at (" << p.col << ", 0)";
+}
+
+TEST(AskedPaceTest, TheLeadATrapLeavesAndAScreenNoOneFinishes) {
+    // The ball runs along the top row into a trap at (10, 0): the last cell
+    // a deflector can turn it on, (9, 0), it starts into a tick after 8
+    // cells, 1320 ms after play begins on Easy, 990 on Moderate and 660 on
+    // Hard; each asks for the slowest rung whose lead is no longer.
+    TempFolder home;
+    SaveAsScreenA(home, Field({"..........x", "", "", "", "", "", "", "", "", "....o"}));
+    const std::map<Difficulty, int> rungs{
+        {Difficulty::Easy, 2}, {Difficulty::Moderate, 3}, {Difficulty::Hard, 4}};
+    for (const auto& [difficulty, rung] : rungs) {
+        const solve::AskedPace asked = solve::PaceAskedFor({home.path(), 'A', difficulty, false, {}}, 20);
+        EXPECT_EQ(asked.rung, rung) << DifficultyWord(difficulty);
+        // No seed is finished clean at a slower rung: chance plays no part.
+        std::vector<int> cleanByRung(rung - 1, 0);
+        cleanByRung.push_back(20);
+        EXPECT_EQ(asked.cleanByRung, cleanByRung);
+    }
+    // A pill walled in: no one on the ladder finishes it.
+    SaveAsScreenA(home, Field({"...", "####", "o..#", "####"}));
+    const solve::AskedPace never = solve::PaceAskedFor({home.path(), 'A', Difficulty::Easy, false, {}}, 20);
+    EXPECT_EQ(never.rung, solve::kBeyondLadder);
+    EXPECT_EQ(never.cleanByRung, std::vector<int>(solve::kPaceLadder.size(), 0));
 }
 
 // Plays until something other than a completed cell happens.

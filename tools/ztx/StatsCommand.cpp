@@ -4,8 +4,8 @@
 // glance: per screen, its pills, kinds of cell, symmetry and use of the outer
 // ring; the pairs of screens that are alike, and the families they make;
 // with --solve, how the automatic player fares, how fast its ball runs, how
-// far chance stretches the clock, and how often the ball meets each kind of
-// special cell.
+// far chance stretches the clock, how often the ball meets each kind of
+// special cell, and the pace each screen asks for at each difficulty.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +24,7 @@
 #include "Subcommands.h"
 #include "board/Failure.h"
 #include "board/PlayerTexts.h"
+#include "solve/AskedPace.h"
 #include "solve/Solver.h"
 
 namespace ztx::tool {
@@ -183,6 +184,33 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
     std::cout << (any ? "\n" : " no special cells\n");
 }
 
+std::string RungText(int rung) {
+    if (rung == solve::kBeyondLadder) return std::to_string(rung) + " beyond";
+    const solve::Pace& pace = solve::RungAt(rung).pace;
+    return std::to_string(rung) + ' ' + std::to_string(pace.gapMs) + ',' + std::to_string(pace.leadMs);
+}
+
+// The pace the screen asks for at each difficulty, and the seeds finished
+// clean at each rung up to it; an easier difficulty that asks for a quicker
+// pace than a harder one is flagged.
+void PrintAsked(const Screen& screen, const StatsOptions& options) {
+    const ScreenHome where{fs::path(screen.file)};
+    std::cout << screen.name << ": pace asked:";
+    std::string byRung;
+    int easierRung = 0;
+    for (const DifficultyName& d : kDifficultyNames) {
+        const solve::SolveSetup setup{where.home(), where.letter(), d.difficulty, false, {}};
+        const solve::AskedPace asked = solve::PaceAskedFor(setup, options.seeds);
+        std::cout << ' ' << d.word << ' ' << RungText(asked.rung) << (asked.rung < easierRung ? " (!)" : "")
+                  << ';';
+        easierRung = asked.rung;
+        byRung += std::string(" ") + std::string(d.word) + ':';
+        for (int clean : asked.cleanByRung) byRung += ' ' + std::to_string(clean);
+        byRung += ';';
+    }
+    std::cout << "\n  clean by rung, of " << options.seeds << ':' << byRung << '\n';
+}
+
 int Stats(const StatsOptions& options) {
     std::vector<std::string> files;
     for (const std::string& level : options.levels) AddScreens(level, files);
@@ -201,6 +229,9 @@ int Stats(const StatsOptions& options) {
         std::cout << "play: " << options.seeds << " seeds, pace " << options.pace.gapMs << ','
                   << options.pace.leadMs << '\n';
         for (const Screen& s : screens) PrintPlay(s, options);
+        std::cout << "pace asked: the slowest rung at which " << solve::kAskedCleanPercent
+                  << "% of the seeds finish clean; (!) where it is quicker than an easier difficulty's\n";
+        for (const Screen& s : screens) PrintAsked(s, options);
     }
     return failed ? 1 : 0;
 }
