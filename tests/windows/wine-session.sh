@@ -27,7 +27,9 @@ start() {
   # Xvfb picks a free display itself and says which on the given descriptor.
   # What runs on after this script keeps none of its output open, or a
   # caller waiting for that output to end (ctest) would wait for the session.
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" </dev/null >/dev/null 2>"$dir/xvfb.log" &
+  # The screen is tall enough for the game's window at 200 %, and white, so
+  # that any pixel not a window's shows in a screenshot.
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1200x24 -wr 3>"$dir/display" </dev/null >/dev/null 2>"$dir/xvfb.log" &
   echo $! >"$dir/xvfb.pid"
   local waited=0
   until [ -s "$dir/display" ]; do
