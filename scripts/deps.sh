@@ -19,7 +19,7 @@ case "${1:-play}" in
                 desktop-file-utils appstream "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
   windows) pkgs=("${build_pkgs[@]}" "${windows_pkgs[@]}" zip) ;;
   bench) pkgs=("${build_pkgs[@]}" libbenchmark-dev xvfb xauth xdotool x11-utils libxcb-damage0-dev
-                "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+                "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
   web)   pkgs=("${web_pkgs[@]}") ;;
   fuzz)  pkgs=("${build_pkgs[@]}" clang libclang-rt-14-dev) ;;
   *) echo "usage: $0 play|test|bench|fuzz|windows|web" >&2; exit 2 ;;

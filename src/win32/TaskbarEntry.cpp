@@ -21,8 +21,9 @@ TaskbarEntry::TaskbarEntry(HINSTANCE instance, const std::wstring& title, HICON 
     RegisterClassExW(&type);
     // A caption and a system menu give it its place on the taskbar; its
     // empty region keeps its frame off the screen.
-    window_ = CreateWindowExW(0, kClassName, title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                              0, 0, 0, nullptr, nullptr, instance, this);
+    window_ =
+        CreateWindowExW(0, kClassName, title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
+                        0, 0, 0, nullptr, nullptr, instance, this);
     SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), FALSE);
 }
 

@@ -27,7 +27,8 @@ std::string WorkingFolder() {
 std::string ProgramFolder() {
     std::vector<wchar_t> path(MAX_PATH);
     DWORD length = 0;
-    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+           path.size())
         path.resize(path.size() * 2);
     const std::wstring_view file(path.data(), length);
     return ToUtf8(file.substr(0, file.find_last_of(L"\\/")));
