@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a given purpose needs, only those missing.
-# Usage: scripts/deps.sh play|test|fuzz|bench|web
+# Usage: scripts/deps.sh play|test|fuzz|bench|windows|web
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libopenal-dev libasound2-dev libgtest-dev libgmock-dev libcli11-dev
             libstb-dev fonts-urw-base35 fonts-dejavu-core)
+# Cross-building for Windows: the -posix compilers, googletest's sources
+# (from libgtest-dev above) and header-only stb.
+windows_pkgs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest libstb-dev)
 # The page: Emscripten builds it and Python serves it; Chromium, driven from
 # Node by puppeteer-core (tests/web/package-lock.json), tests and measures it.
 web_pkgs=(cmake make libstb-dev emscripten python3)
@@ -13,12 +16,13 @@ browser_pkgs=(chromium nodejs)
 case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;
   test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils imagemagick pulseaudio libbenchmark-dev weston qt6-wayland
-                desktop-file-utils appstream "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+                desktop-file-utils appstream "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+  windows) pkgs=("${build_pkgs[@]}" "${windows_pkgs[@]}" zip) ;;
   bench) pkgs=("${build_pkgs[@]}" libbenchmark-dev xvfb xauth xdotool x11-utils libxcb-damage0-dev
-                "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+                "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
   web)   pkgs=("${web_pkgs[@]}") ;;
   fuzz)  pkgs=("${build_pkgs[@]}" clang libclang-rt-14-dev) ;;
-  *) echo "usage: $0 play|test|bench|fuzz|web" >&2; exit 2 ;;
+  *) echo "usage: $0 play|test|bench|fuzz|windows|web" >&2; exit 2 ;;
 esac
 
 missing=()

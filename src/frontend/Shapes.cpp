@@ -64,7 +64,8 @@ Point CentredOn(const Rect& screen, Size window) {
 
 int WholeScale(double pixelRatio, Size window, Size screen) {
     int scale = static_cast<int>(pixelRatio + 1e-6);  // a ratio of 2 computed as 1.9999999 is still 2
-    while (scale > 1 && (window.width * scale > screen.width || window.height * scale > screen.height)) --scale;
+    while (scale > 1 && (window.width * scale > screen.width || window.height * scale > screen.height))
+        --scale;
     return std::max(1, scale);
 }
 

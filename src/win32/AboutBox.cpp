@@ -57,8 +57,9 @@ AboutBox::AboutBox(HINSTANCE instance, HWND owner, const frontend::PictureBook& 
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.lpszClassName = kClassName;
     RegisterClassExW(&type);
-    window_ = CreateWindowExW(0, kClassName, ToUtf16(frontend::kAboutCaption).c_str(), WS_POPUP, 0, 0, 0, 0, owner,
-                              nullptr, instance, this);
+    window_ = CreateWindowExW(0, kClassName, ToUtf16(frontend::kAboutCaption).c_str(), WS_POPUP, 0, 0,
+                              frontend::kAboutSize.width, frontend::kAboutSize.height, owner, nullptr,
+                              instance, this);
     ok_ = CreateWindowExW(0, L"BUTTON", ToUtf16(frontend::kAboutOk).c_str(),
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, window_,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
@@ -79,8 +80,8 @@ void AboutBox::ShowModal() {
     Build(WindowScale(owner_, frontend::kAboutSize));
     if (!shownBefore_) {
         shownBefore_ = true;
-        const frontend::Point at =
-            frontend::CentredOn(ScreenOf(owner_), {frontend::kAboutSize.width * scale_, frontend::kAboutSize.height * scale_});
+        const frontend::Point at = frontend::CentredOn(
+            ScreenOf(owner_), {frontend::kAboutSize.width * scale_, frontend::kAboutSize.height * scale_});
         SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     EnableWindow(owner_, FALSE);
@@ -102,7 +103,8 @@ bool AboutBox::Key(const MSG& msg) {
             return msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE || msg.wParam == VK_TAB;
         case WM_CHAR:
         case WM_SYSCHAR:
-            if (static_cast<char>(towlower(static_cast<wchar_t>(msg.wParam))) != frontend::AccessKey(frontend::kAboutOk))
+            if (static_cast<char>(towlower(static_cast<wchar_t>(msg.wParam))) !=
+                frontend::AccessKey(frontend::kAboutOk))
                 return false;
             Close();
             return true;
@@ -134,7 +136,9 @@ LRESULT AboutBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) Close();
             return 0;
-        case WM_CLOSE: Close(); return 0;  // Alt+F4, as OK
+        case WM_CLOSE:
+            Close();
+            return 0;  // Alt+F4, as OK
         // Dragging by the picture, with any button: the pressed point stays
         // under the cursor.
         case WM_LBUTTONDOWN:

@@ -46,7 +46,8 @@ POINT ClientPoint(LPARAM lParam) {
 int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
 
 HICON ProgramIcon(HINSTANCE instance) {
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(ZTX_ICON), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    return static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(ZTX_ICON), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
 }
 
 }  // namespace
@@ -67,12 +68,13 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.lpszClassName = kClassName;
     RegisterClassExW(&type);
-    window_ = CreateWindowExW(0, kClassName, ToUtf16(frontend::kWindowCaption).c_str(), WS_POPUP | WS_CLIPCHILDREN,
-                              0, 0, frontend::kWindowSize.width, frontend::kWindowSize.height, taskbar_.Handle(),
-                              nullptr, instance, this);
+    window_ = CreateWindowExW(0, kClassName, ToUtf16(frontend::kWindowCaption).c_str(),
+                              WS_POPUP | WS_CLIPCHILDREN, 0, 0, frontend::kWindowSize.width,
+                              frontend::kWindowSize.height, taskbar_.Handle(), nullptr, instance, this);
     taskbar_.SetMainWindow(window_);
 
-    buttons_ = std::make_unique<PushButtons>(window_, font_, [this](frontend::ButtonId id) { PressButton(id); });
+    buttons_ =
+        std::make_unique<PushButtons>(window_, font_, [this](frontend::ButtonId id) { PressButton(id); });
     timers_ = std::make_unique<WindowTimers>(window_);
     BuildMenus();
     platform_ = std::make_unique<Win32Platform>(
@@ -83,7 +85,12 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
 
     loop_.onBallTick = [this] {
         LogTick();
-        Run([this] { game_->OnTick(TimerId::Ball); });
+        // As for a window's message: a failure goes to the error box.
+        try {
+            Run([this] { game_->OnTick(TimerId::Ball); });
+        } catch (const std::exception& failure) {
+            ShowErrorBox(window_, failure.what());
+        }
     };
     loop_.preTranslate = [this](const MSG& msg) { return PreTranslate(msg); };
     // Start-up tells the real timers the game's start state.
@@ -100,7 +107,8 @@ MainWindow::~MainWindow() {
 void MainWindow::Show() {
     SetScale(WindowScale(window_, frontend::kWindowSize));
     const frontend::Point at = frontend::CentredOn(
-        ScreenOf(window_), {frontend::kWindowSize.width * screen_.Scale(), frontend::kWindowSize.height * screen_.Scale()});
+        ScreenOf(window_),
+        {frontend::kWindowSize.width * screen_.Scale(), frontend::kWindowSize.height * screen_.Scale()});
     SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     taskbar_.Show();
     ShowWindow(window_, SW_SHOW);
@@ -111,7 +119,8 @@ void MainWindow::Show() {
 
 void MainWindow::BuildMenus() {
     for (const char letter : kStartLetters)
-        startScreenMenu_.AddItem(std::string(1, letter), [this, letter] { game_->ChooseStartScreen(letter); });
+        startScreenMenu_.AddItem(std::string(1, letter),
+                                 [this, letter] { game_->ChooseStartScreen(letter); });
     for (const DifficultyName& name : kDifficultyNames) {
         const Difficulty difficulty = name.difficulty;
         difficultyMenu_.AddItem(name.menuItem, [this, difficulty] { game_->ChooseDifficulty(difficulty); });
@@ -168,10 +177,10 @@ void MainWindow::OpenMenu(PopupMenu& menu, frontend::ButtonId id) {
 }
 
 bool MainWindow::PreTranslate(const MSG& msg) {
-    // Alt+F4 closes the program from any of its windows, as it closes any
-    // Windows program; the system leaves that to windows with a system menu.
+    // Alt+F4 closes the window it is pressed in, the About box or the
+    // program, as in any Windows program, whichever control has the focus.
     if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4) {
-        PostMessageW(window_, WM_CLOSE, 0, 0);
+        PostMessageW(GetAncestor(msg.hwnd, GA_ROOT), WM_CLOSE, 0, 0);
         return true;
     }
     return about_->Key(msg) || buttons_->Key(msg);
@@ -179,8 +188,8 @@ bool MainWindow::PreTranslate(const MSG& msg) {
 
 void MainWindow::SetScale(int scale) {
     screen_.SetScale(scale);
-    SetWindowPos(window_, nullptr, 0, 0, frontend::kWindowSize.width * scale, frontend::kWindowSize.height * scale,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, 0, 0, frontend::kWindowSize.width * scale,
+                 frontend::kWindowSize.height * scale, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CutToOutline(window_, frontend::MainWindowOutline(), scale);
     buttons_->Place(scale);
     InvalidateRect(window_, nullptr, FALSE);
@@ -360,7 +369,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kAfterFirstFrame:
             // The sound output takes longer to open than the window to draw;
             // still before any input can start play.
-            sound_.Open(OpenWaveOutDevice(), [](const std::string& name) { return frontend::BuiltInAsset(name); });
+            sound_.Open(OpenWaveOutDevice(),
+                        [](const std::string& name) { return frontend::BuiltInAsset(name); });
             return 0;
         case WM_CLOSE: DestroyWindow(window_); return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;

@@ -51,7 +51,8 @@ void ShowErrorBox(HWND mainWindow, const std::string& text) {
     static bool open = false;
     if (open) return;
     open = true;
-    MessageBoxW(OwnerFor(mainWindow), WithLineBreaks(text).c_str(), ToUtf16(ApplicationTitle()).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(OwnerFor(mainWindow), WithLineBreaks(text).c_str(), ToUtf16(ApplicationTitle()).c_str(),
+                MB_OK | MB_ICONERROR);
     open = false;
 }
 

@@ -22,9 +22,9 @@ void PopupMenu::AddSeparator() { AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr); }
 std::function<void()> PopupMenu::Choose(HWND owner, POINT at) {
     // The owner must be in front for a click elsewhere to close the menu.
     SetForegroundWindow(owner);
-    const UINT command = static_cast<UINT>(TrackPopupMenu(
-        menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, owner,
-        nullptr));
+    const UINT command = static_cast<UINT>(
+        TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                       at.x, at.y, 0, owner, nullptr));
     if (command == 0 || command > handlers_.size()) return {};
     if (checks_ == Checks::OneOfItems) {
         for (UINT item = 1; item <= handlers_.size(); ++item)

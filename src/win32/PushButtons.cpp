@@ -15,9 +15,11 @@ frontend::Argb ArgbOf(COLORREF colour) {
 // Puts a shared picture on a device context at the point, pixel for pixel.
 void DrawPicture(HDC dc, POINT at, const frontend::Image& picture) {
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.Width(), -picture.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    SetDIBitsToDevice(dc, at.x, at.y, static_cast<DWORD>(picture.Width()), static_cast<DWORD>(picture.Height()), 0,
-                      0, 0, static_cast<UINT>(picture.Height()), picture.Data(), &info, DIB_RGB_COLORS);
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), picture.Width(), -picture.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    SetDIBitsToDevice(dc, at.x, at.y, static_cast<DWORD>(picture.Width()),
+                      static_cast<DWORD>(picture.Height()), 0, 0, 0, static_cast<UINT>(picture.Height()),
+                      picture.Data(), &info, DIB_RGB_COLORS);
 }
 
 }  // namespace
@@ -31,8 +33,8 @@ PushButtons::PushButtons(HWND window, const frontend::BitmapFont& font,
         // drawing is ours.
         buttons_[i] = CreateWindowExW(0, L"BUTTON", ToUtf16(frontend::kButtons[i].caption).c_str(),
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0, window,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance,
-                                      nullptr);
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
+                                      instance, nullptr);
     }
     Place(1);
 }

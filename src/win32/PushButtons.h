@@ -21,7 +21,8 @@ namespace ztx::win32 {
 
 class PushButtons {
 public:
-    PushButtons(HWND window, const frontend::BitmapFont& font, std::function<void(frontend::ButtonId)> onPress);
+    PushButtons(HWND window, const frontend::BitmapFont& font,
+                std::function<void(frontend::ButtonId)> onPress);
 
     // Lays the buttons out at the window's scale.
     void Place(int scale);

@@ -30,7 +30,8 @@ void ScreenPicture::Update(const frontend::Image& picture, const std::vector<fro
     for (const frontend::Rect& part : parts) {
         const frontend::Rect inside = part.Intersected({0, 0, size_.width, size_.height});
         for (int y = inside.top; y < inside.Bottom(); ++y)
-            std::memcpy(bits_ + static_cast<std::size_t>(y) * size_.width + inside.left, picture.Row(y) + inside.left,
+            std::memcpy(bits_ + static_cast<std::size_t>(y) * size_.width + inside.left,
+                        picture.Row(y) + inside.left,
                         static_cast<std::size_t>(inside.width) * sizeof(frontend::Argb));
     }
 }

@@ -21,8 +21,9 @@ TaskbarEntry::TaskbarEntry(HINSTANCE instance, const std::wstring& title, HICON 
     RegisterClassExW(&type);
     // A caption and a system menu give it its place on the taskbar; its
     // empty region keeps its frame off the screen.
-    window_ = CreateWindowExW(0, kClassName, title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                              0, 0, 0, nullptr, nullptr, instance, this);
+    window_ =
+        CreateWindowExW(0, kClassName, title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
+                        0, 0, 0, nullptr, nullptr, instance, this);
     SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), FALSE);
 }
 
@@ -30,7 +31,10 @@ TaskbarEntry::~TaskbarEntry() { DestroyWindow(window_); }
 
 void TaskbarEntry::Show() const { ShowWindow(window_, SW_SHOWNA); }
 
-void TaskbarEntry::Minimize() const { ShowWindow(window_, SW_MINIMIZE); }
+void TaskbarEntry::Minimize() {
+    HideOthers();
+    ShowWindow(window_, SW_MINIMIZE);
+}
 
 LRESULT CALLBACK TaskbarEntry::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -44,16 +48,29 @@ LRESULT CALLBACK TaskbarEntry::Procedure(HWND window, UINT message, WPARAM wPara
 
 LRESULT TaskbarEntry::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        // The system hides the windows a minimized window owns only on some
+        // versions and not under Wine; done here, it holds on all.
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xfff0) == SC_MINIMIZE) {
+                Minimize();
+                return 0;
+            }
+            if ((wParam & 0xfff0) == SC_RESTORE) {
+                DefWindowProcW(window_, message, wParam, lParam);
+                ShowOthers();
+                return 0;
+            }
+            return DefWindowProcW(window_, message, wParam, lParam);
         case WM_SIZE:
-            // The system hides owned windows with a minimized owner only on
-            // some versions; done here, it holds on all.
-            if (wParam == SIZE_MINIMIZED) HideOthers();
             if (wParam == SIZE_RESTORED) ShowOthers();
             return 0;
         case WM_SETFOCUS:
             // Activated from the taskbar or Alt+Tab: the program's front
             // window takes over, the About box if it is open.
-            if (main_ && !IsIconic(window_)) SetActiveWindow(GetLastActivePopup(window_));
+            if (main_ && !IsIconic(window_)) {
+                HWND front = GetLastActivePopup(window_);
+                if (IsWindowVisible(front)) SetActiveWindow(front);
+            }
             return 0;
         case WM_CLOSE:
             if (main_) SendMessageW(main_, WM_CLOSE, 0, 0);
@@ -63,6 +80,7 @@ LRESULT TaskbarEntry::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TaskbarEntry::HideOthers() {
+    if (!hidden_.empty()) return;
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND other, LPARAM self) {
@@ -77,6 +95,7 @@ void TaskbarEntry::HideOthers() {
 }
 
 void TaskbarEntry::ShowOthers() {
+    if (hidden_.empty()) return;
     for (HWND other : hidden_) ShowWindow(other, SW_SHOWNA);
     hidden_.clear();
     if (main_) SetForegroundWindow(GetLastActivePopup(window_));

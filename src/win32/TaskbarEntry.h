@@ -26,7 +26,7 @@ public:
     // activation this one is given.
     void SetMainWindow(HWND main) { main_ = main; }
     void Show() const;
-    void Minimize() const;
+    void Minimize();
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

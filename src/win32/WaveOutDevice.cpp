@@ -60,7 +60,9 @@ public:
         return static_cast<sound::VoiceId>(voices_.size() - 1);
     }
 
-    bool IsPlaying(sound::VoiceId voice) override { return (voices_[voice]->header.dwFlags & WHDR_DONE) == 0; }
+    bool IsPlaying(sound::VoiceId voice) override {
+        return (voices_[voice]->header.dwFlags & WHDR_DONE) == 0;
+    }
 
     void PlayFromStart(sound::VoiceId id) override {
         if (muted_) return;

@@ -2,9 +2,12 @@
 // The platform interface on Windows.
 #include "win32/Win32Platform.h"
 
+#include <shlobj.h>
+
 #include <vector>
 
 #include "board/PlayerTexts.h"
+#include "board/ScreenFolderChoice.h"
 #include "board/WideText.h"
 #include "win32/FileDialogs.h"
 #include "win32/MessageBoxes.h"
@@ -18,6 +21,24 @@ std::string WorkingFolder() {
     std::vector<wchar_t> folder(size, L'\0');
     const DWORD length = GetCurrentDirectoryW(size, folder.data());
     return ToUtf8(std::wstring_view(folder.data(), length));
+}
+
+// The folder the program file is in.
+std::string ProgramFolder() {
+    std::vector<wchar_t> path(MAX_PATH);
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+           path.size())
+        path.resize(path.size() * 2);
+    const std::wstring_view file(path.data(), length);
+    return ToUtf8(file.substr(0, file.find_last_of(L"\\/")));
+}
+
+// The player's roaming application data, %APPDATA%, as the shell knows it.
+std::string PlayerDataFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
+    return ToUtf8(folder);
 }
 
 }  // namespace
@@ -62,5 +83,9 @@ std::optional<std::string> Win32Platform::AskSavePath(const FileDialogRequest& r
 void Win32Platform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
 
 std::string Win32Platform::CurrentDirectory() { return startFolder_; }
+
+ScreenFolders Win32Platform::LocateScreens() {
+    return ChooseScreenFolders(startFolder_, ProgramFolder(), PlayerDataFolder());
+}
 
 }  // namespace ztx::win32

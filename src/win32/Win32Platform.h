@@ -36,6 +36,7 @@ public:
     std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
     void PlaySound(Cue cue) override;
     std::string CurrentDirectory() override;
+    ScreenFolders LocateScreens() override;
 
 private:
     PlatformParts parts_;

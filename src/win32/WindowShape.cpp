@@ -43,7 +43,8 @@ void CutToOutline(HWND window, const frontend::Outline& outline, int scale) {
 
 int WindowScale(HWND window, frontend::Size size, UINT dpi) {
     const frontend::Rect screen = ScreenOf(window);
-    return frontend::WholeScale((dpi ? dpi : DpiOf(window)) / kUnscaledDpi, size, {screen.width, screen.height});
+    return frontend::WholeScale((dpi ? dpi : DpiOf(window)) / kUnscaledDpi, size,
+                                {screen.width, screen.height});
 }
 
 frontend::Rect ScreenOf(HWND window) {
