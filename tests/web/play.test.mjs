@@ -75,7 +75,6 @@ test('a file dialog left open until the clock runs out: the box follows and the 
   withGame({}, async (game) => {
     const { page, errors } = game;
     await clickButton(page, 'Play Game');
-    await advance(game, 100);
     await chooseMenuItem(page, 'Screen Designer >', 'Open Level');
     assert.ok(await page.$('.dialog-veil'), 'the open dialog is shown');
     // 1500 seconds of at least 160 ms each: the clock runs out while the ball stands still.

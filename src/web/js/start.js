@@ -42,7 +42,6 @@ const ZtxStart = {
     ZtxControls.setUp();
     ZtxPointer.setUp();
     ZtxWindow.setUp();
-    ZtxGame.setUp();
     ZtxGame.start(this.programPath, this.folders);
     ZtxWindow.tellHidden();
     this.put(this.folders.shipped, await this.fetchAll('Levels/', ZtxFiles.screens));

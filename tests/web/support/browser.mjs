@@ -102,12 +102,6 @@ export async function shotOfWindow(page) {
   return decodePng(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
 }
 
-// A real click in the middle of an element, as the player's mouse makes it.
-export async function clickElement(page, element) {
-  const box = await element.boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
-
 // Clicks the element shown now whose text is the caption, among those the
 // selector finds.
 async function clickByText(page, selector, caption) {
@@ -136,6 +130,9 @@ export function openBox(page) {
   });
 }
 
+// Closes the box with its OK button, which has the focus, from the keyboard:
+// a mouse move waits for a frame, which does not come while the page's time
+// is held.
 export async function closeBox(page) {
-  await clickElement(page, await page.$('.box-veil button.ok'));
+  await page.keyboard.press('Enter');
 }

@@ -24,11 +24,14 @@ export const paths = parseArgs({
 }).values;
 
 // Runs `work` with a fresh server, browser and page; all stopped afterwards.
-// `options.folder` serves another copy of the page.
-export async function withGame(options, work) {
+// `options.folder` serves another copy of the page. Should the browser stop
+// answering, it is closed after `limit` ms, so the test fails where it
+// waited, and ends, rather than hangs.
+export async function withGame(options, work, limit = 150000) {
   const server = await serve(options.folder || paths.page);
   const browser = await launchBrowser(options);
   const scratch = await mkdtemp(join(tmpdir(), 'ztx-web-files-'));
+  const watchdog = setTimeout(() => browser.close(), limit);
   try {
     const game = await openGame(browser.browser, server.url);
     game.cdp = await game.page.createCDPSession();
@@ -37,6 +40,7 @@ export async function withGame(options, work) {
     game.scratch = scratch;
     await work(game);
   } finally {
+    clearTimeout(watchdog);
     await browser.close();
     await server.close();
     await rm(scratch, { recursive: true, force: true });
@@ -52,7 +56,11 @@ export async function advance(game, ms) {
     const step = Math.min(left, 10000);
     await game.page.evaluate((wait) => void setTimeout(() => {}, wait), step);
     await new Promise((resolve, reject) => {
-      game.cdp.once('Emulation.virtualTimeBudgetExpired', resolve);
+      const stuck = setTimeout(() => reject(new Error(`${step} ms of the page's time did not pass`)), 60000);
+      game.cdp.once('Emulation.virtualTimeBudgetExpired', () => {
+        clearTimeout(stuck);
+        resolve();
+      });
       game.cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: step }).catch(reject);
     });
   }
