@@ -3,8 +3,8 @@
 # The Windows window, Zentrix.exe, driven under Wine in the tests' session
 # as a player drives it: the taskbar entry and the shape, the title and play,
 # menus with check marks, the timers behind a menu and behind the About box,
-# boxes and dialogs, errors that lose nothing, the shipped screens beside
-# the program, and 200 % display scaling.
+# boxes and dialogs, sound, errors that lose nothing, the shipped screens
+# beside the program, and 200 % display scaling.
 # Wine on a busy machine answers slowly, so each check waits for what it
 # expects, up to a limit, rather than for a fixed time.
 # Usage: window.sh <session folder> <Zentrix.exe> <Linux ztx> <shipped Levels> <folder for screenshots>
@@ -292,6 +292,39 @@ answer_box Zentrix
 expect "no box is left open" "$(window_named Zentrix)$(window_named Marvolo)" ""
 key_in "$main" alt+F4
 await "Alt+F4 ends the program" ended running
+stop_game
+
+# --- Sound through waveOut: two fixed deflectors in a row and a pill, played
+# into a private PulseAudio server whose sink writes what it gets to a pipe.
+# Both pings reach it whole, the second sounding while the first still does,
+# and then the pill's tick: at least the loud samples of two pings arrive.
+pulse=$work/pulse
+mkdir -p "$pulse"
+(export HOME=$pulse XDG_RUNTIME_DIR=$pulse PULSE_RUNTIME_PATH=$pulse PULSE_STATE_PATH=$pulse XDG_CONFIG_HOME=$pulse
+ exec pulseaudio -n --daemonize=no --use-pid-file=no --system=false --exit-idle-time=-1 --disable-shm=yes \
+   --realtime=no --high-priority=no --no-cpu-limit --log-target=stderr \
+   "--load=module-pipe-sink file=$pulse/sink.pipe sink_name=capture format=float32le rate=22050 channels=1" \
+   "--load=module-native-protocol-unix auth-anonymous=1 socket=$pulse/native" >"$pulse/server.log" 2>&1) &
+apps+=($!)
+for _ in $(seq 100); do [ -S "$pulse/native" ] && break; sleep 0.1; done
+[ -S "$pulse/native" ] || fail "PulseAudio did not start: $(cat "$pulse/server.log")"
+cat "$pulse/sink.pipe" >"$pulse/heard.raw" &
+apps+=($!)
+loud_samples() {  # raw mono float32 file
+  od -An -f -v "$1" | awk '{ for (i = 1; i <= NF; i++) if ($i > 0.05 || $i < -0.05) n++ } END { print n + 0 }'
+}
+ping_loud=$(od -An -t d2 -v -j 44 "$here/../../assets/Default.wav" |
+  awk '{ for (i = 1; i <= NF; i++) if ($i > 1638 || $i < -1638) n++ } END { print n + 0 }')
+sounding=$work/sounding
+mkdir -p "$sounding/Levels"
+write_screen "$sounding/Levels/A.ztx" 0,2,35 1,2,36 1,0,21
+PULSE_SERVER=unix:$pulse/native start_game "$sounding"
+click 56 506
+await_window Marvolo >/dev/null
+sleep 1
+heard=$(loud_samples "$pulse/heard.raw")
+expect "loud samples of two whole pings and a tick reach the sink ($heard, one ping has $ping_loud)" \
+  "$([ "$heard" -ge $((ping_loud * 2 * 95 / 100)) ] && echo enough || echo "too few")" enough
 stop_game
 
 # --- Bad input: the error box, and nothing lost.
