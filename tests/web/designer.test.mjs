@@ -2,7 +2,7 @@
 // The designer on the page: a saved screen is downloaded as the bytes the
 // Linux game saves, kept in the browser and played as its letter; a picked
 // file with a bad field shows the desktop's error and nothing kept is lost;
-// a kept screen can be deleted.
+// a kept screen can be opened and deleted.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readdir, readFile } from 'node:fs/promises';
@@ -11,7 +11,7 @@ import { test } from 'node:test';
 import {
   chooseMenuItem, clickButton, clickWindow, closeBox, keepScreen, openBox, pagePoint, shotOfWindow, started, until,
 } from './support/browser.mjs';
-import { board, boardBesideTheBall, paletteSlot } from './support/pixels.mjs';
+import { board, boardBesideTheBall, differences, paletteSlot } from './support/pixels.mjs';
 import { linuxBoard, linuxSim, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
 
 // Presses in board pixels, as `ztx sim` takes them: a wall drawn along a
@@ -86,7 +86,8 @@ test('a saved screen downloads as the bytes Linux saves, is kept, and is played 
 test('a picked file with a bad field shows the error the desktop shows, and nothing kept is lost', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
-    await keepScreen(page, 'K.ZTX', screenFile({ '4,4': 21 }));
+    const kept = screenFile({ '4,4': 21, '9,6': 22, '20,11': 22 });
+    await keepScreen(page, 'K.ZTX', kept);
 
     const text = screenFile().toString('latin1');
     const bad = await writeScratch(game, 'bad.ztx', Buffer.from('q1' + text.slice(2), 'latin1'));
@@ -109,6 +110,12 @@ test('a picked file with a bad field shows the error the desktop shows, and noth
     await chooseMenuItem(page, 'Screen Designer >', 'Open Level');
     assert.deepEqual(await listed(), ['K.ZTX'], 'the kept screen is still listed');
     assert.deepEqual(await page.evaluate(async () => (await ZtxKept.load()).map((file) => file.name)), ['K.ZTX']);
+    // A kept screen opens in the designer.
+    await clickButton(page, 'K.ZTX');
+    const keptBoard = await linuxBoard(game, await writeScratch(game, 'kept.ztx', kept));
+    assert.equal(differences(await shotOfWindow(page), 1, keptBoard, board).count, 0, 'the kept screen is opened');
+
+    await chooseMenuItem(page, 'Screen Designer >', 'Open Level');
     // It can be deleted there.
     await clickButton(page, 'Delete');
     await until(page, () => document.querySelectorAll('.dialog .kept button.screen').length === 0);

@@ -3,11 +3,12 @@
 // policy that lets in only its own files; at device pixel ratio 1 its
 // window is the Linux window pixel for pixel (the push buttons, the page's
 // own, aside) and its board is what `ztx render` draws. The About box is cut
-// to its ellipse and play goes on behind it.
+// to its ellipse and play goes on behind it. The window's own minimise and
+// close buttons do what a player of a page expects.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { shotOfWindow } from './support/browser.mjs';
+import { clickButton, clickWindow, shotOfWindow } from './support/browser.mjs';
 import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
 import { advance, linuxBoard, linuxTitleWindows, paths, withGame } from './support/session.mjs';
 
@@ -67,5 +68,21 @@ test('the About box is cut to its ellipse, and play goes on behind it', () =>
     assert.ok(await page.$eval('.about-veil', (veil) => !veil.hidden));
     await page.keyboard.press('Enter');
     assert.ok(await page.$eval('.about-veil', (veil) => veil.hidden));
+    assert.deepEqual(errors, []);
+  }));
+
+test("the window's own buttons: minimise folds it away and holds play, close ends the game", () =>
+  withGame({}, async (game) => {
+    const { page, errors } = game;
+    await page.keyboard.press('p');
+    await clickWindow(page, 509 + 7, 1 + 7);
+    assert.ok(await page.$eval('#cabinet', (cabinet) => cabinet.hidden), 'the window is folded away');
+    assert.equal(await page.evaluate(() => ZtxGame.due), -1, 'no tick is due while it is folded');
+    await clickButton(page, 'A Zentrix');
+    assert.ok(await page.$eval('#cabinet', (cabinet) => !cabinet.hidden));
+    assert.ok(await page.evaluate(() => ZtxGame.due) >= 0, 'play goes on');
+    await clickWindow(page, 525 + 7, 1 + 7);
+    assert.ok(await page.$eval('#stage', (stage) => stage.hidden), 'the game is closed');
+    assert.ok(await page.$eval('#closed', (closed) => !closed.hidden), 'and offers to start again');
     assert.deepEqual(errors, []);
   }));
