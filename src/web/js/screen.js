@@ -49,9 +49,12 @@ const ZtxScreen = {
 
   // Window pixels, RGBA bytes.
   present(x, y, width, height, rgba) {
-    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    this.pictureContext.putImageData(new ImageData(pixels, width, height), x, y);
-    if (this.deviceScale < 1) this.copy(0, 0, this.width, this.height);
+    const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+    this.pictureContext.putImageData(pixels, x, y);
+    // At one device pixel a window pixel the pixels go straight on: cheaper
+    // than clearing and copying the area, once for every frame of the ball.
+    if (this.deviceScale === 1) this.context.putImageData(pixels, x, y);
+    else if (this.deviceScale < 1) this.copy(0, 0, this.width, this.height);
     else this.copy(x, y, width, height);
   },
 
