@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took from the start of its process
 // to the first pixels drawn into one of its windows, as the X server saw them.
-// Usage: first_frame PROGRAM. Prints "pid N", then "first_frame_ms T", then
-// waits for the program to end and exits with its status.
+// Usage: first_frame PROGRAM [ARGUMENT...] (a Windows program: first_frame
+// /usr/bin/wine X.exe). Prints "pid N", then "first_frame_ms T", then waits
+// for the program to end and exits with its status.
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
@@ -58,8 +59,8 @@ bool WaitForFirstFrame(xcb_connection_t* x, xcb_window_t root, int damageBase) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENT...]\n", argv[0]);
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     const pid_t pid = fork();
     if (pid < 0) return 1;
     if (pid == 0) {
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        execv(argv[1], argv + 1);
         std::perror(argv[1]);
         _exit(127);
     }

@@ -2,123 +2,86 @@
 // Loading and saving screen files, and the path of a screen of the sequence.
 #include "board/ScreenFile.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-#include <strings.h>
+#include <utility>
 
 #include "board/Failure.h"
 #include "board/Game.h"
 #include "board/PlayerTexts.h"
 #include "board/ScreenText.h"
+#include "board/SystemFiles.h"
 
 namespace ztx {
 namespace {
 
 struct PathParts {
     std::string folder;  // for opening the folder: "." when the path has none
-    std::string prefix;  // the path up to and including its last '/'
+    std::string prefix;  // the path up to and including its last separator
     std::string name;
 };
 
 PathParts SplitPath(const std::string& path) {
-    size_t slash = path.rfind('/');
+    size_t slash = path.find_last_of(os::kPathSeparators);
     if (slash == std::string::npos) return {".", "", path};
     std::string prefix = path.substr(0, slash + 1);
-    return {slash == 0 ? "/" : path.substr(0, slash), prefix, path.substr(slash + 1)};
+    std::string folder = path.substr(0, slash);
+    // A root keeps its separator: "/", and on Windows "C:\" (bare "C:" is
+    // the drive's current folder).
+    if (folder.empty() || (os::kPathSeparators.size() > 1 && folder.back() == ':')) folder = prefix;
+    return {folder, prefix, path.substr(slash + 1)};
+}
+
+// Screen names are ASCII; other bytes are compared as they are.
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
 }
 
 [[noreturn]] void CannotOpen(const std::string& path) { throw Failure(CannotOpenFile(path)); }
 [[noreturn]] void CannotCreate(const std::string& path) { throw Failure(CannotCreateFile(path)); }
 [[noreturn]] void StreamWriteError() { throw Failure(std::string(kStreamWriteError)); }
 
-int OpenForReading(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        if (auto variant = FindCaseVariant(path)) fd = open(variant->c_str(), O_RDONLY | O_CLOEXEC);
-    }
-    return fd;
-}
-
-// A link is saved through, as writing into it in place would.
-std::string FollowLink(const std::string& path) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
-// The replacement keeps the permissions and, where we may set it, the owner
-// of the file it replaces; neither is worth failing a save for.
-void KeepAttributes(int fd, const struct stat& old) {
-    (void)!fchown(fd, old.st_uid, old.st_gid);
-    (void)!fchmod(fd, old.st_mode & 07777);
-}
-
-void SyncFolder(const std::string& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
 }  // namespace
 
 std::optional<std::string> FindCaseVariant(const std::string& path) {
     PathParts parts = SplitPath(path);
     if (parts.name.empty()) return std::nullopt;
-    DIR* dir = opendir(parts.folder.c_str());
-    if (!dir) return std::nullopt;
+    auto names = os::EntryNames(parts.folder);
+    if (!names) return std::nullopt;
     std::optional<std::string> found;
     int matches = 0;
-    while (dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, parts.name.c_str()) != 0) continue;
+    for (const std::string& name : *names) {
+        if (!EqualIgnoringCase(name, parts.name)) continue;
         ++matches;
-        found = parts.prefix + entry->d_name;
+        found = parts.prefix + name;
     }
-    closedir(dir);
     if (matches != 1) return std::nullopt;
     return found;
 }
 
 std::string ReadScreenFile(const std::string& path) {
-    int fd = OpenForReading(path);
-    if (fd < 0) CannotOpen(path);
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            close(fd);
-            CannotOpen(path);
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<size_t>(n));
+    std::optional<std::string> text = os::ReadWholeFile(path);
+    if (!text && !os::Exists(path)) {
+        if (auto variant = FindCaseVariant(path)) text = os::ReadWholeFile(*variant);
     }
-    close(fd);
-    return text;
+    if (!text) CannotOpen(path);
+    return std::move(*text);
 }
 
 void WriteScreenFile(const std::string& path, std::string_view text, FileLayer& files) {
-    std::string target = FollowLink(FindCaseVariant(path).value_or(path));
-    struct stat old;
-    bool exists = stat(target.c_str(), &old) == 0;
-    // Only a regular file is replaced, and only one we may write to.
-    if (exists && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0)) CannotCreate(path);
+    // A link is saved through, as writing into it in place would.
+    std::string target = os::FollowLink(FindCaseVariant(path).value_or(path));
+    os::SaveTarget old = os::InspectSaveTarget(target);
+    if (old == os::SaveTarget::Refused) CannotCreate(path);
 
     std::string folder = SplitPath(target).folder;
     std::string temporary;
     int fd = files.CreateTemporary(folder, temporary);
     if (fd < 0) CannotCreate(path);
-    if (exists) KeepAttributes(fd, old);
+    if (old == os::SaveTarget::ReplaceableFile) os::KeepAttributes(target, fd);
     bool written = files.WriteAll(fd, text) && files.Sync(fd);
     if (!files.Close(fd) || !written) {
         files.Remove(temporary);
@@ -128,7 +91,7 @@ void WriteScreenFile(const std::string& path, std::string_view text, FileLayer& 
         files.Remove(temporary);
         CannotCreate(path);
     }
-    SyncFolder(folder);
+    os::SyncFolder(folder);
 }
 
 void Game::LoadScreen(const std::string& path) {
@@ -141,13 +104,8 @@ void Game::SaveScreen(const std::string& path) { WriteScreenFile(path, ScreenTex
 std::string Game::ScreenPath(char letter) const {
     const std::string name = std::string(1, letter) + ".ztx";
     const std::string own = Screens.own + "/" + name;
-    if (access(own.c_str(), F_OK) == 0 || FindCaseVariant(own)) return own;
+    if (os::Exists(own) || FindCaseVariant(own)) return own;
     return Screens.shipped + "/" + name;
-}
-
-void MakeFolders(const std::string& path) {
-    std::error_code ignored;  // a folder that cannot be made fails the save that needs it
-    std::filesystem::create_directories(path, ignored);
 }
 
 }  // namespace ztx

@@ -2,6 +2,7 @@
 // Window outlines and placement.
 #include "frontend/Shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/Layout.h"
@@ -59,6 +60,13 @@ bool OutlineContains(const Outline& outline, Point p) {
 Point CentredOn(const Rect& screen, Size window) {
     return {screen.left + std::max(0, (screen.width - window.width) / 2),
             screen.top + std::max(0, (screen.height - window.height) / 2)};
+}
+
+int WholeScale(double pixelRatio, Size window, Size screen) {
+    int scale = static_cast<int>(pixelRatio + 1e-6);  // a ratio of 2 computed as 1.9999999 is still 2
+    while (scale > 1 && (window.width * scale > screen.width || window.height * scale > screen.height))
+        --scale;
+    return std::max(1, scale);
 }
 
 }  // namespace ztx::frontend

@@ -27,4 +27,10 @@ bool OutlineContains(const Outline& outline, Point p);
 // least the screen's own left or top.
 Point CentredOn(const Rect& screen, Size window);
 
+// The whole factor a window of pixel art is drawn at on a screen of this
+// pixel ratio (1.5 at 150 % display scaling): the largest at most the ratio
+// at which the window still fits the screen, and at least 1. Only whole
+// factors keep every picture pixel the same size.
+int WholeScale(double pixelRatio, Size window, Size screen);
+
 }  // namespace ztx::frontend

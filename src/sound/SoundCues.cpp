@@ -11,8 +11,9 @@ namespace ztx::sound {
 namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    // Iterator pairs, not ranges: the browser build's standard library has no ranges algorithms.
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace
@@ -41,13 +42,15 @@ void SoundCues::SetActive(bool active) {
 }
 
 SoundCues::Cue& SoundCues::Find(const std::string& name) {
-    auto it = std::ranges::find_if(cues_, [&](const Cue& c) { return SameIgnoringCase(c.name, name); });
+    auto it = std::find_if(cues_.begin(), cues_.end(),
+                           [&](const Cue& c) { return SameIgnoringCase(c.name, name); });
     if (it == cues_.end()) throw Failure("Wave '" + name + "' not found");
     return *it;
 }
 
 std::optional<VoiceId> SoundCues::IdleVoice(Cue& cue) {
-    auto idle = std::ranges::find_if(cue.voices, [&](VoiceId v) { return !device_->IsPlaying(v); });
+    auto idle =
+        std::find_if(cue.voices.begin(), cue.voices.end(), [&](VoiceId v) { return !device_->IsPlaying(v); });
     if (idle != cue.voices.end()) return *idle;
     std::optional<VoiceId> added = device_->AddVoice(*cue.master);
     if (added) cue.voices.push_back(*added);

@@ -29,6 +29,7 @@
 #include "ui/UiStyle.h"
 #include "ui/WindowDragger.h"
 #include "ui/WindowShape.h"
+#include "ui/sound/OpenAlDevice.h"
 
 namespace ztx::ui {
 
@@ -244,7 +245,10 @@ void MainWindow::paintEvent(QPaintEvent* event) {
         // Pixel art: every fourth pixel, as the installed icons are scaled.
         const QImage icon = LoadPicture(QStringLiteral("icon.png"));
         setWindowIcon(QIcon(QPixmap::fromImage(icon.scaled(64, 64))));
-        sound_.Open();
+        sound_.Open(sound::OpenDefaultOpenAlDevice(), [](const std::string& name) {
+            const QByteArray wav = LoadAsset(QString::fromStdString(name));
+            return std::vector<std::uint8_t>(wav.begin(), wav.end());
+        });
     });
 }
 

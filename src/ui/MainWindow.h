@@ -11,8 +11,8 @@
 
 #include "board/Game.h"
 #include "frontend/Layout.h"
+#include "sound/GameSounds.h"
 #include "ui/QtPlatform.h"
-#include "ui/SoundAdapter.h"
 
 class QMenu;
 class QPushButton;
@@ -57,7 +57,7 @@ private:
     void OpenMenu(QMenu* menu, QPushButton* button);
     void ShowPlaySurfaces();
 
-    SoundAdapter sound_;
+    sound::GameSounds sound_;
     PlayPanel* playPanel_ = nullptr;
     TitlePanel* titlePanel_ = nullptr;
     std::array<QPushButton*, 5> buttons_{};

@@ -9,12 +9,12 @@
 #include <filesystem>
 
 #include "board/PlayerTexts.h"
+#include "sound/GameSounds.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
 #include "ui/PaintSurface.h"
 #include "ui/PlayPanel.h"
-#include "ui/SoundAdapter.h"
 #include "ui/TextLabel.h"
 #include "ui/TitlePanel.h"
 

@@ -10,11 +10,14 @@
 
 class QWidget;
 
+namespace ztx::sound {
+class GameSounds;
+}
+
 namespace ztx::ui {
 
 class PaceTimer;
 class PlayPanel;
-class SoundAdapter;
 class TitlePanel;
 
 // What the platform works on; all owned by the main window.
@@ -23,7 +26,7 @@ struct PlatformParts {
     PlayPanel& play;
     TitlePanel& title;
     std::array<PaceTimer*, kTimerCount> timers;  // in TimerId order
-    SoundAdapter& sound;
+    sound::GameSounds& sound;
     // Runs when the play panel comes into view, to draw board and palette.
     std::function<void()> onPlayShown;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "AssetFiles.h"
 
@@ -22,7 +23,7 @@ TEST(Regenerate, GeneratorReproducesTheCommittedFiles) {
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
     const QStringList written = QDir(out.path()).entryList(QDir::Files, QDir::Name);
-    const QStringList committed = QDir(ZTX_ASSETS_DIR).entryList({"*.png", "*.wav"}, QDir::Files, QDir::Name);
+    const QStringList committed = QDir(ZTX_ASSETS_DIR).entryList({"*.png", "*.wav", "*.ico"}, QDir::Files, QDir::Name);
     EXPECT_EQ(written, committed);
     for (const QString& name : written)
         EXPECT_TRUE(FileBytes(out.filePath(name)) == FileBytes(AssetPath(qPrintable(name))))
@@ -77,6 +78,32 @@ TEST(Regenerate, PngsCarryNoTimeOrText) {
         for (const QString& chunk : chunks)
             EXPECT_TRUE(allowed.contains(chunk)) << name.toStdString() << ": " << chunk.toStdString();
     }
+}
+
+// The Windows icon holds the icon picture at each size, as 32-bit PNGs
+// after a directory that says where each one is.
+TEST(Regenerate, WindowsIconHoldsTheIconAtEachSize) {
+    const QByteArray ico = FileBytes(AssetPath("icon.ico"));
+    const QImage icon = QImage(AssetPath("icon.png")).convertToFormat(QImage::Format_ARGB32);
+    auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(ico.constData() + at); };
+    auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(ico.constData() + at); };
+    ASSERT_GE(ico.size(), 6);
+    EXPECT_EQ(u16(0), 0);
+    EXPECT_EQ(u16(2), 1);
+    QList<int> sizes;
+    for (int i = 0; i < u16(4); ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const int size = quint8(ico[entry]) == 0 ? 256 : quint8(ico[entry]);
+        sizes << size;
+        EXPECT_EQ(u16(entry + 6), 32);
+        const QByteArray png = ico.mid(u32(entry + 12), u32(entry + 8));
+        ASSERT_EQ(png.size(), qsizetype(u32(entry + 8))) << size;
+        EXPECT_EQ(PngChunks(png).first(), "IHDR") << size;
+        EXPECT_EQ(quint8(png[24 + 1]), 6) << size << ": not RGBA";  // IHDR's colour type
+        const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(image, icon.scaled(size, size)) << size;
+    }
+    EXPECT_EQ(sizes, (QList<int>{16, 24, 32, 48, 64, 256}));
 }
 
 }  // namespace

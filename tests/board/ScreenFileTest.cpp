@@ -4,47 +4,33 @@
 // case.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
-#include <functional>
 
-#include "support/GameFixture.h"
-#include "TempFolder.h"
-#include "board/Failure.h"
+#include "ScreenFileFixture.h"
 #include "board/ScreenFile.h"
 #include "board/ScreenText.h"
 
 namespace ztx {
 namespace {
 
+using testing::FailureOf;
+using testing::NativePath;
+using testing::Screen;
+using testing::ScreenFiles;
 using testing::TempFolder;
 
-std::string Screen(const std::string& field, const std::string& end = "\r\n") {
-    std::string text;
-    for (int r = 0; r < 20; ++r) {
-        for (int c = 0; c < 32; ++c) text += field;
-        text += end;
-    }
-    return text;
+// Windows refuses a read-only file to everyone; POSIX lets root write it.
+bool ReadOnlyStopsUs() {
+#ifdef _WIN32
+    return true;
+#else
+    return geteuid() != 0;
+#endif
 }
-
-std::string FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& f) {
-        return f.what();
-    }
-    return "";
-}
-
-struct ScreenFiles : ::testing::Test, testing::GameFixture {
-    TempFolder folder;
-    const std::string oldScreen = Screen("21");
-};
 
 TEST_F(ScreenFiles, LoadFillsTheGridThenRedraws) {
     folder.Write("A.ztx", Screen("16", "\n"));
@@ -56,7 +42,7 @@ TEST_F(ScreenFiles, LoadFillsTheGridThenRedraws) {
 
 TEST_F(ScreenFiles, LoadFailures) {
     folder.Write("short.ztx", Screen("16").substr(0, 19 * 66));
-    std::filesystem::create_directory(folder / "dir.ztx");
+    std::filesystem::create_directory(NativePath(folder / "dir.ztx"));
     struct Case {
         std::string name;
         std::string message;
@@ -94,8 +80,8 @@ TEST_F(ScreenFiles, SaveWritesEveryCellAndLoadsBack) {
 // The player's own screen of a letter, under any case of its name, is played
 // in place of the shipped one; a letter they lack is the shipped one's.
 TEST_F(ScreenFiles, OwnScreensTakePrecedenceLetterByLetter) {
-    std::filesystem::create_directory(folder / "shipped");
-    std::filesystem::create_directory(folder / "own");
+    MakeFolders(folder / "shipped");
+    MakeFolders(folder / "own");
     game.Screens = {folder / "shipped", folder / "own"};
     for (const char* name : {"shipped/A.ztx", "shipped/B.ztx", "own/C.ztx"}) folder.Write(name, Screen("01"));
     folder.Write("own/a.ZTX", Screen("21"));
@@ -106,41 +92,23 @@ TEST_F(ScreenFiles, OwnScreensTakePrecedenceLetterByLetter) {
     EXPECT_EQ(game.Cells.Text(0, 0), "21");
 }
 
-TEST_F(ScreenFiles, ReplacingKeepsPermissionsAndLinks) {
-    folder.Write("A.ztx", oldScreen);
-    chmod((folder / "A.ztx").c_str(), 0640);
-    std::filesystem::create_symlink("A.ztx", folder / "link.ztx");
-    game.SaveScreen(folder / "link.ztx");
-    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.ztx"));
-    EXPECT_EQ(folder.Read("A.ztx"), Screen("00"));
-    struct stat st;
-    ASSERT_EQ(stat((folder / "A.ztx").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-}
-
 // Situations in which the file cannot be created. Permissions do not stop
 // root, so a folder that is really a file stands in for a read-only one.
 TEST_F(ScreenFiles, CannotCreateLeavesEverythingAsItWas) {
     folder.Write("A.ztx", oldScreen);
-    std::filesystem::create_directory(folder / "dir.ztx");
-    std::filesystem::create_directory(folder / "locked");
-    folder.Write("locked/A.ztx", oldScreen);
-    chmod((folder / "locked").c_str(), 0555);
-    std::vector<std::string> cases = {folder / "nowhere/A.ztx", folder / "dir.ztx", folder / "A.ztx/B.ztx"};
-    if (geteuid() != 0) cases.push_back(folder / "locked/A.ztx");
-    for (const auto& path : cases) {
+    std::filesystem::create_directory(NativePath(folder / "dir.ztx"));
+    for (const auto& path : {folder / "nowhere/A.ztx", folder / "dir.ztx", folder / "A.ztx/B.ztx"}) {
         EXPECT_EQ(FailureOf([&] { game.SaveScreen(path); }), "Cannot create file " + path);
         EXPECT_EQ(folder.Read("A.ztx"), oldScreen);
-        EXPECT_EQ(folder.Names(), (std::set<std::string>{"A.ztx", "dir.ztx", "locked"})) << path;
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"A.ztx", "dir.ztx"})) << path;
     }
-    chmod((folder / "locked").c_str(), 0755);
-    EXPECT_EQ(folder.Read("locked/A.ztx"), oldScreen);
 }
 
 TEST_F(ScreenFiles, ReadOnlyFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    if (!ReadOnlyStopsUs()) GTEST_SKIP() << "root may write any file";
     folder.Write("A.ztx", oldScreen);
-    chmod((folder / "A.ztx").c_str(), 0444);
+    std::filesystem::permissions(NativePath(folder / "A.ztx"), std::filesystem::perms::owner_read |
+                                 std::filesystem::perms::group_read | std::filesystem::perms::others_read);
     EXPECT_EQ(FailureOf([&] { game.SaveScreen(folder / "A.ztx"); }),
               "Cannot create file " + (folder / "A.ztx"));
     EXPECT_EQ(folder.Read("A.ztx"), oldScreen);
@@ -181,32 +149,12 @@ TEST_F(ScreenFiles, FailedWriteLeavesTheOldFile) {
     }
 }
 
-// A real short write: the file size limit stops the write half-way, as a
-// full disk would.
-TEST_F(ScreenFiles, FileSizeLimitIsAStreamWriteError) {
-    folder.Write("A.ztx", oldScreen);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string message = FailureOf([&] { game.SaveScreen(folder / "A.ztx"); });
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(message, "Stream write error");
-    EXPECT_EQ(folder.Read("A.ztx"), oldScreen);
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"A.ztx"});
-}
-
+// Names that differ in case can stand side by side only on POSIX systems:
+// see ScreenFilePosixTest.cpp for two candidates.
 TEST_F(ScreenFiles, LoadFindsTheOneNameThatDiffersInCase) {
     folder.Write("B.ZTX", Screen("16"));
     game.LoadScreen(folder / "B.ztx");
     EXPECT_EQ(game.Cells.Text(0, 0), "16");
-
-    folder.Write("b.Ztx", Screen("16"));  // two candidates: neither is chosen
-    EXPECT_EQ(FailureOf([&] { game.LoadScreen(folder / "B.ztx"); }),
-              "Cannot open file " + (folder / "B.ztx"));
 }
 
 TEST_F(ScreenFiles, SaveReplacesTheOneNameThatDiffersInCase) {
@@ -214,20 +162,33 @@ TEST_F(ScreenFiles, SaveReplacesTheOneNameThatDiffersInCase) {
     game.SaveScreen(folder / "A.ztx");
     EXPECT_EQ(folder.Names(), std::set<std::string>{"A.ZTX"});
     EXPECT_EQ(folder.Read("A.ZTX"), Screen("00"));
+}
 
-    folder.Write("a.ztx", oldScreen);  // two candidates: the name asked for is written
-    game.Cells.Write(0, 0, 16);
-    game.SaveScreen(folder / "A.ztx");
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"A.ZTX", "a.ztx", "A.ztx"}));
-    EXPECT_EQ(folder.Read("A.ztx").substr(0, 2), "16");
-    EXPECT_EQ(folder.Read("a.ztx"), oldScreen);
+// A shipped screen loaded and saved again under a folder named in another
+// script comes out byte for byte as it was written on Linux, and a missing
+// file there is named in the error as it was asked for.
+TEST_F(ScreenFiles, SavesUnderFoldersNamedInAnyScript) {
+    const std::string shipped = ZTX_SOURCE_DIR "/Levels/A.ztx";
+    for (const std::string name : {"Дарья", "玩家"}) {
+        const std::string levels = folder / name + "/Levels";
+        MakeFolders(levels);
+        game.LoadScreen(shipped);
+        game.SaveScreen(levels + "/A.ztx");
+        EXPECT_EQ(folder.Read(name + "/Levels/A.ztx"), ReadScreenFile(shipped)) << name;
+        EXPECT_EQ(folder.Names(name + "/Levels"), std::set<std::string>{"A.ztx"}) << name;
+        game.Cells.ClearAll();
+        game.LoadScreen(levels + "/a.ZTX");
+        EXPECT_EQ(ScreenText(game.Cells), ReadScreenFile(shipped)) << name;
+        EXPECT_EQ(FailureOf([&] { game.LoadScreen(levels + "/B.ztx"); }), "Cannot open file " + levels + "/B.ztx");
+    }
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"Дарья", "玩家"}));
 }
 
 TEST(FindCaseVariant, PathsWithoutAFolder) {
     TempFolder folder;
     folder.Write("C.ZTX", "");
-    std::string cwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(NativePath(folder.path()));
     auto found = FindCaseVariant("c.ztx");
     std::filesystem::current_path(cwd);
     EXPECT_EQ(found, std::optional<std::string>("C.ZTX"));

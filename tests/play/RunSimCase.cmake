@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one `ztx sim` script in a fresh copy of the test screens and compares
-# what it prints, and its exit status, with the expected text. The home
+# what it prints, and its exit status, with the expected text. ZTX is the
+# program, or a command that runs it (Wine and the program's path). The home
 # folder shows as $HOME. A first line "# args: ..." gives extra options.
 # With ZTX_UPDATE_EXPECTED set in the environment the expected file is
 # rewritten instead.
@@ -14,7 +15,7 @@ if(first MATCHES "^# args: (.*)$")
 endif()
 
 execute_process(
-  COMMAND "${ZTX}" sim --home "${WORK}" ${args}
+  COMMAND ${ZTX} sim --home "${WORK}" ${args}
   INPUT_FILE "${SCRIPT}"
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -11,24 +11,11 @@ shipped=$3
 
 source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/../support/test_screens.sh"
+source "$(dirname "$0")/../support/screenshots.sh"
 
 # A white screen behind the window, so that any pixel not the window's shows.
 start_xvfb -wr
 
-pixel() {  # file x y -> "r,g,b"
-  convert "$1" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
-}
-failures=0
-expect() {  # description actual expected|!unexpected
-  local want=$3
-  if [ "${want#!}" != "$want" ]; then
-    [ "$2" != "${want#!}" ] && return
-  else
-    [ "$2" = "$want" ] && return
-  fi
-  echo "FAIL: $1: got $2, wanted $want"
-  failures=$((failures + 1))
-}
 
 # Starts the program in folder $1; sets app (its pid), window, X and Y.
 start_game() {
@@ -58,7 +45,7 @@ play_and_look() {  # folder screenshot
   convert "$1/first.png" -crop "$board" +repage "$1/board1.png"
   convert "$2" -crop "$board" +repage "$1/board2.png"
   white=$(convert "$1/board2.png" -fill black +opaque white -format '%[fx:int(mean*w*h+.5)]' info:)
-  changed=$(compare -metric AE "$1/board1.png" "$1/board2.png" null: 2>&1 || true)
+  changed=$(differing_pixels "$1/board1.png" "$1/board2.png")
 }
 
 # First a screen of our own: the ball runs along the top row, one pill far off.

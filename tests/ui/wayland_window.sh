@@ -13,6 +13,7 @@ shots=$2
 background=$3
 
 source "$(dirname "$0")/../../scripts/xsession.sh"
+source "$(dirname "$0")/../support/screenshots.sh"
 start_xvfb
 
 export XDG_RUNTIME_DIR=$work/runtime
@@ -37,12 +38,6 @@ pids+=($!)
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "Weston did not start"; cat "$work/weston.log"; exit 1; }
 
-failures=0
-expect() {  # description actual expected
-  [ "$2" = "$3" ] && return
-  echo "FAIL: $1: got $2, wanted $3"
-  failures=$((failures + 1))
-}
 fail() { echo "FAIL: $*"; tail -n 5 "$work"/*.log; exit 1; }
 
 # The compositor draws the pointer into its screenshots: it is parked in the
@@ -53,9 +48,6 @@ shoot() {  # file
   rm -f "$work"/wayland-screenshot-*.png
   (cd "$work" && weston-screenshooter)
   mv "$work"/wayland-screenshot-*.png "$1"
-}
-pixel() {  # file x y -> "r,g,b"
-  convert "$1" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
 }
 # The smallest rectangle holding every pixel that differs: "WxH+X+Y".
 differing_box() {  # before after

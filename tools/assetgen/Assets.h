@@ -27,6 +27,8 @@ QImage MakeCloseGlyph();
 QImage MakeMinimizeGlyph();
 QImage MakeAboutBall();
 QImage MakeIcon();
+// The icon as a Windows .ico file: the picture at each size Windows asks for.
+QByteArray MakeIconFile(const QImage& icon);
 // The glyphs of the window's captions and labels, as a strip of cells.
 QImage MakeTextFont();
 

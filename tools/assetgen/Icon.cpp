@@ -3,6 +3,9 @@
 #include "Assets.h"
 #include "Raster.h"
 
+#include <QBuffer>
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +41,55 @@ QImage MakeIcon() {
             img.setPixel(x, y, c);
         }
     return img;
+}
+
+namespace {
+
+// A 32-bit RGBA PNG whose bytes depend only on the pixels. Windows reads PNG
+// icons in that form; a palette one it may not.
+QByteArray RgbaPng(QImage img) {
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    img.save(&png, "PNG");
+    return png.data();
+}
+
+void Append16(QByteArray& bytes, quint16 value) {
+    value = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&value), 2);
+}
+
+void Append32(QByteArray& bytes, quint32 value) {
+    value = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&value), 4);
+}
+
+}  // namespace
+
+QByteArray MakeIconFile(const QImage& icon) {
+    // Scaled by nearest neighbour so that the pixel art stays crisp.
+    constexpr int kSizes[] = {16, 24, 32, 48, 64, 256};
+    constexpr int kHeader = 6, kEntry = 16;
+    QByteArray header, images;
+    Append16(header, 0);  // reserved
+    Append16(header, 1);  // an icon, not a cursor
+    Append16(header, std::size(kSizes));
+    for (int size : kSizes) {
+        const QByteArray png =
+            RgbaPng(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        header.append(static_cast<char>(size % 256));  // width and height; 0 is 256
+        header.append(static_cast<char>(size % 256));
+        header.append(2, '\0');  // no palette, reserved
+        Append16(header, 1);     // planes
+        Append16(header, 32);    // bits a pixel
+        Append32(header, png.size());
+        Append32(header, kHeader + kEntry * std::size(kSizes) + images.size());
+        images += png;
+    }
+    return header + images;
 }
 
 }  // namespace ztx::assetgen

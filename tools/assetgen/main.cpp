@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QImage title = MakeTitle();
+    const QImage icon = MakeIcon();
     const std::vector<std::pair<const char*, QImage>> pictures = {
         {"tiles.png", MakeTileSheet()},
         {"background.png", MakeBackground()},
@@ -48,11 +49,12 @@ int main(int argc, char** argv) {
         {"close.png", MakeCloseGlyph()},
         {"minimize.png", MakeMinimizeGlyph()},
         {"aboutball.png", MakeAboutBall()},
-        {"icon.png", MakeIcon()},
+        {"icon.png", icon},
         {"font.png", MakeTextFont()},
     };
-    const std::vector<std::pair<const char*, QByteArray>> sounds = {{"Energy.wav", MakeEnergyWave()},
-                                                                    {"Default.wav", MakeDefaultWave()}};
+    const std::vector<std::pair<const char*, QByteArray>> files = {{"Energy.wav", MakeEnergyWave()},
+                                                                   {"Default.wav", MakeDefaultWave()},
+                                                                   {"icon.ico", MakeIconFile(icon)}};
 
     bool ok = true;
     for (const auto& [name, img] : pictures) {
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
         ok = false;
     }
-    for (const auto& [name, bytes] : sounds) {
+    for (const auto& [name, bytes] : files) {
         if (WriteBytes(out.filePath(name), bytes)) continue;
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
         ok = false;

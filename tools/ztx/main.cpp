@@ -2,6 +2,11 @@
 // ztx: command-line tools on the game's core.
 #include <CLI/CLI.hpp>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "Subcommands.h"
 
 namespace {
@@ -11,9 +16,16 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes as on Linux: no line ends rewritten on the way in or out.
+    for (int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
+#endif
     CLI::App ztx("Command-line tools on A Zentrix's core.", "ztx");
     ztx.set_version_flag("--version", "ztx " ZTX_VERSION);
     ztx.require_subcommand(1);
+    // The same command line everywhere: on Windows CLI11 would otherwise take
+    // "/path" for an option "/path", as in "dir /w".
+    ztx.allow_windows_style_options(false);
     int status = 0;
     ztx::tool::AddSim(ztx, status);
     ztx::tool::AddCheck(ztx, status);

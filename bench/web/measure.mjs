@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures the game's page in headless Chromium: what it transfers,
+// compressed as a server would send it; its first frame beside a bare page
+// that draws one PNG into a canvas; the ball's tick periods; and the page's
+// task time per second of play. Prints a Markdown table.
+// Usage: node bench/web/measure.mjs --page FOLDER --ticked-page FOLDER --bare FOLDER
+//        [--rounds N] [--seconds S] [--spans N]
+import { gzipSync, brotliCompressSync } from 'node:zlib';
+import { parseArgs } from 'node:util';
+import { loadavg } from 'node:os';
+import { clickButton, keepScreen, launchBrowser, openGame, started, until } from '../../tests/web/support/browser.mjs';
+import { screenFile } from '../../tests/web/support/screens.mjs';
+import { serve } from '../../tests/web/support/server.mjs';
+
+const args = parseArgs({
+  options: {
+    page: { type: 'string' }, 'ticked-page': { type: 'string' }, bare: { type: 'string' },
+    rounds: { type: 'string', default: '9' }, seconds: { type: 'string', default: '15' },
+    spans: { type: 'string', default: '3' },
+  },
+}).values;
+const rounds = Number(args.rounds), seconds = Number(args.seconds), spans = Number(args.spans);
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A screen A whose ball bounces along the empty top row for as long as the
+// clock lasts; a pill elsewhere keeps the screen from being finished.
+const bouncing = screenFile({ '10,10': 21 });
+
+// One load in a fresh browser context, so nothing comes from a cache: the
+// first contentful paint and, if asked, every response's body.
+async function load(browser, url, bodies) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const responses = [];
+  if (bodies) page.on('response', (response) => responses.push(response));
+  await page.goto(url, { waitUntil: 'load' });
+  await until(page, () => performance.getEntriesByName('first-contentful-paint').length > 0);
+  const firstFrame = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+  const files = [];
+  for (const response of responses) {
+    if (response.status() === 200) files.push({ url: response.url(), body: await response.buffer() });
+  }
+  await context.close();
+  return { firstFrame, files };
+}
+
+async function startPage(browser, url) {
+  const game = await openGame(browser, url);
+  await keepScreen(game.page, 'A.ztx', bouncing);
+  await clickButton(game.page, 'Play Game');
+  await sleep(3000);  // to settle
+  return game;
+}
+
+// The ball's tick periods, from the console lines the tick log writes and
+// the times the browser noted for them.
+async function tickPeriods(browser, url) {
+  const { page } = await startPage(browser, url);
+  const cdp = await page.createCDPSession();
+  const times = [];
+  cdp.on('Runtime.consoleAPICalled', (call) => {
+    if (call.args[0] && call.args[0].value === 'ztx-tick') times.push(call.timestamp);
+  });
+  await cdp.send('Runtime.enable');
+  await sleep(seconds * 1000);
+  await page.close();
+  return times.slice(1).map((time, i) => time - times[i]);
+}
+
+// The page's main-thread task time per second of wall time, over one span.
+async function cpuShare(browser, url) {
+  const { page } = await startPage(browser, url);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const before = await metric();
+  await sleep(seconds * 1000);
+  const after = await metric();
+  await page.close();
+  return (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+}
+
+const game = await serve(args.page);
+const ticked = await serve(args['ticked-page']);
+const bare = await serve(args.bare);
+const { browser, close } = await launchBrowser();
+try {
+  const load0 = loadavg()[0];
+  const gameFrames = [], bareFrames = [];
+  let files = [];
+  for (let round = 0; round < rounds; ++round) {
+    const measured = await load(browser, game.url, round === 0);
+    if (round === 0) files = measured.files;
+    gameFrames.push(measured.firstFrame);
+    bareFrames.push((await load(browser, bare.url + 'bare.html', false)).firstFrame);
+  }
+  const raw = files.reduce((sum, f) => sum + f.body.length, 0);
+  const gzip = files.reduce((sum, f) => sum + gzipSync(f.body, { level: 9 }).length, 0);
+  const brotli = files.reduce((sum, f) => sum + brotliCompressSync(f.body).length, 0);
+  const biggest = files.map((f) => ({ name: f.url.replace(game.url, ''), gzip: gzipSync(f.body, { level: 9 }).length }))
+    .sort((a, b) => b.gzip - a.gzip).slice(0, 4);
+
+  const periods = await tickPeriods(browser, ticked.url);
+  const shares = [];
+  for (let span = 0; span < spans; ++span) shares.push(await cpuShare(browser, game.url));
+
+  const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
+  const ms = (value) => value.toFixed(1);
+  const pct = (value) => (value * 100).toFixed(2) + ' %';
+  const gameFrame = median(gameFrames), bareFrame = median(bareFrames);
+  console.log(`Load average at the start: ${load0.toFixed(2)}\n`);
+  console.log('| Measure | Figure | Goal |');
+  console.log('|---|---|---|');
+  console.log(`| Transfer, gzip -9 (brotli; uncompressed), ${files.length} files | ${kb(gzip)} (${kb(brotli)}; ${kb(raw)}) | ≤ 250 KB |`);
+  console.log(`| Largest, gzip -9 | ${biggest.map((f) => `${f.name} ${kb(f.gzip)}`).join(', ')} | |`);
+  console.log(`| First frame, median of ${rounds}: page / bare PNG page | ${ms(gameFrame)} / ${ms(bareFrame)} ms (× ${(gameFrame / bareFrame).toFixed(2)}) | ≤ × 1.5 |`);
+  console.log(`| Tick period at Interval 40, median / p99 (${periods.length} periods) | ${ms(median(periods))} / ${ms(percentile(periods, 0.99))} ms | |`);
+  console.log(`| CPU at Interval 40, median of ${spans} spans of ${seconds} s (range) | ${pct(median(shares))} (${pct(Math.min(...shares))}–${pct(Math.max(...shares))}) | ≤ 2 % |`);
+} finally {
+  await close();
+  await Promise.all([game.close(), ticked.close(), bare.close()]);
+}

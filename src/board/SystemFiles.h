@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operating system's side of screen files, one implementation for POSIX
+// and one for Windows. Paths are UTF-8 on both.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ztx::os {
+
+// The characters that end a path's folder part. Windows takes either slash.
+#ifdef _WIN32
+inline constexpr std::string_view kPathSeparators = "/\\";
+#else
+inline constexpr std::string_view kPathSeparators = "/";
+#endif
+
+// The file's whole content, or nothing if it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+bool Exists(const std::string& path);
+// The names of the folder's entries, or nothing if it cannot be listed.
+std::optional<std::vector<std::string>> EntryNames(const std::string& folder);
+
+// What stands at the path a save would replace.
+enum class SaveTarget { Missing, ReplaceableFile, Refused };
+SaveTarget InspectSaveTarget(const std::string& path);
+// The file a link leads to, so that a save replaces that file.
+std::string FollowLink(const std::string& path);
+// Gives the open replacement `fd` what of `old`'s attributes may be kept.
+void KeepAttributes(const std::string& old, int fd);
+// Makes a rename in the folder last through a crash.
+void SyncFolder(const std::string& folder);
+
+}  // namespace ztx::os

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The functions the page calls: one game, started once the page has put
+// the pictures, sounds and screens into the in-memory file system.
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "web/JsPage.h"
+#include "web/WebAudioDevice.h"
+#include "web/WebFrontEnd.h"
+
+namespace {
+
+using ztx::web::Millis;
+
+ztx::web::JsPage page;
+std::unique_ptr<ztx::web::WebFrontEnd> frontEnd;
+
+// Rounded up, so that ticks measured on it never come less than their
+// interval apart.
+Millis Now() { return static_cast<Millis>(std::ceil(emscripten_get_now())); }
+
+// The folder the page put the pictures and sounds in.
+std::string assetFolder;
+
+ztx::frontend::AssetBytes Asset(std::string_view name) {
+    std::ifstream file(assetFolder + "/" + std::string(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+ztx::MouseButton Button(int button) {
+    switch (button) {
+        case 1: return ztx::MouseButton::Middle;
+        case 2: return ztx::MouseButton::Right;
+        default: return ztx::MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// The folders are where the page put the pictures and sounds, the shipped
+// screens and the player's kept ones.
+EMSCRIPTEN_KEEPALIVE void ztx_start(const char* programPath, const char* assets, const char* shipped,
+                                    const char* own) {
+    assetFolder = assets;
+    frontEnd = std::make_unique<ztx::web::WebFrontEnd>(
+        page, ztx::web::WebFrontEnd::Setting{
+                  Asset, ztx::web::OpenWebAudioDevice(), Now, programPath, {shipped, own}});
+    frontEnd->Start();
+}
+
+// Milliseconds on the page's steady clock, or -1 while no timer runs.
+EMSCRIPTEN_KEEPALIVE double ztx_next_due() {
+    const std::optional<Millis> due = frontEnd->NextDue();
+    return due ? static_cast<double>(*due) : -1.0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ztx_wake() { frontEnd->Wake(); }
+
+EMSCRIPTEN_KEEPALIVE void ztx_pointer_down(int x, int y, int button) {
+    frontEnd->PointerDown({x, y}, Button(button));
+}
+EMSCRIPTEN_KEEPALIVE void ztx_pointer_move(int x, int y) { frontEnd->PointerMove({x, y}); }
+EMSCRIPTEN_KEEPALIVE void ztx_pointer_up(int x, int y, int button) {
+    frontEnd->PointerUp({x, y}, Button(button));
+}
+
+EMSCRIPTEN_KEEPALIVE void ztx_play_game() { frontEnd->PlayGame(); }
+EMSCRIPTEN_KEEPALIVE void ztx_menu_opened() { frontEnd->MenuOpened(); }
+// `chosen` is the item's index, or -1 when the menu closed with no choice.
+EMSCRIPTEN_KEEPALIVE void ztx_menu_closed(int menu, int chosen) {
+    frontEnd->MenuClosed(static_cast<ztx::web::MenuId>(menu),
+                         chosen < 0 ? std::nullopt : std::optional<int>(chosen));
+}
+EMSCRIPTEN_KEEPALIVE void ztx_box_closed() { frontEnd->BoxClosed(); }
+// A null path is a cancel; 1 when the handler then ran without a failure.
+EMSCRIPTEN_KEEPALIVE int ztx_answer_dialog(const char* path) {
+    return frontEnd->AnswerDialog(path ? std::optional<std::string>(path) : std::nullopt);
+}
+EMSCRIPTEN_KEEPALIVE void ztx_set_hidden(int hidden) { frontEnd->SetHidden(hidden != 0); }
+
+}  // extern "C"

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The platform interface on a web page.
+#include "web/WebPlatform.h"
+
+#include "board/PlayerTexts.h"
+
+namespace ztx::web {
+
+WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers,
+                         sound::GameSounds& sounds, std::string applicationTitle, ScreenFolders screens)
+    : RasterPlatform(cabinet),
+      page_(page),
+      timers_(timers),
+      sounds_(sounds),
+      applicationTitle_(std::move(applicationTitle)),
+      screens_(std::move(screens)) {}
+
+void WebPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
+    timers_.Switch(timer, enabled, intervalMs);
+}
+
+void WebPlatform::ShowOutcome(PlayOutcome outcome) {
+    const OutcomeBox box = OutcomeText(outcome);
+    OpenBox(box.caption.empty() ? std::string_view(applicationTitle_) : box.caption, box.text, false);
+}
+
+void WebPlatform::ShowError(const std::string& text) {
+    ++errorsShown_;
+    OpenBox(applicationTitle_, text, true);
+}
+
+// On the desktop a box stops the handler until it closes, with both play
+// timers off. Here the handler runs on at once, so the timers are held and
+// its later drawing waits behind the box.
+void WebPlatform::OpenBox(std::string_view caption, std::string_view text, bool error) {
+    if (!BoxOpen()) {
+        Present();
+        timers_.HoldAll();
+    }
+    ++boxesOpen_;
+    page_.OpenBox(caption, text, error);
+}
+
+void WebPlatform::BoxClosed() {
+    if (boxesOpen_ == 0) return;
+    if (--boxesOpen_ > 0) return;
+    timers_.ReleaseAll();
+    Present();
+}
+
+void WebPlatform::Present() {
+    if (BoxOpen()) return;
+    for (const frontend::Rect& area : cabinet().TakeRepainted()) page_.Present(cabinet().Frame(), area);
+}
+
+std::optional<std::string> WebPlatform::AskOpenPath(const FileDialogRequest& request) {
+    return dialogs_.Ask(FileDialogKind::Open, request);
+}
+
+std::optional<std::string> WebPlatform::AskSavePath(const FileDialogRequest& request) {
+    return dialogs_.Ask(FileDialogKind::Save, request);
+}
+
+void WebPlatform::PlaySound(Cue cue) { sounds_.Play(cue); }
+
+}  // namespace ztx::web

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window on the page: a canvas in device pixels showing the window's
+// picture at the largest whole number of device pixels per window pixel
+// that fits the browser window, or smaller still, smoothed, when even one
+// does not fit. The game draws into a picture of the window's own size;
+// what it drew is copied over, scaled, as it reports it.
+
+const ZtxScreen = {
+  width: 584,
+  height: 552,
+  deviceScale: 1,  // device pixels per window pixel
+  cssScale: 1,     // CSS pixels per window pixel
+
+  setUp() {
+    this.cabinet = document.getElementById('cabinet');
+    this.canvas = document.getElementById('window');
+    this.context = this.canvas.getContext('2d', { alpha: true });
+    this.picture = document.createElement('canvas');
+    this.picture.width = this.width;
+    this.picture.height = this.height;
+    this.pictureContext = this.picture.getContext('2d', { alpha: true });
+    window.addEventListener('resize', () => this.fit());
+    this.fit();
+  },
+
+  fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const room = { width: window.innerWidth * ratio, height: window.innerHeight * ratio };
+    const fits = Math.min(room.width / this.width, room.height / this.height);
+    this.deviceScale = fits >= 1 ? Math.floor(fits) : fits;
+    this.cssScale = this.deviceScale / ratio;
+    const size = { width: Math.round(this.width * this.deviceScale), height: Math.round(this.height * this.deviceScale) };
+    this.canvas.width = size.width;
+    this.canvas.height = size.height;
+    // On whole device pixels, so that each window pixel covers whole device pixels.
+    const left = Math.max(0, Math.floor((room.width - size.width) / 2)) / ratio;
+    const top = Math.max(0, Math.floor((room.height - size.height) / 2)) / ratio;
+    this.cabinet.style.left = left + 'px';
+    this.cabinet.style.top = top + 'px';
+    this.cabinet.style.width = size.width / ratio + 'px';
+    this.cabinet.style.height = size.height / ratio + 'px';
+    const style = document.documentElement.style;
+    style.setProperty('--scale', String(this.cssScale));
+    style.setProperty('--left', left + 'px');
+    style.setProperty('--top', top + 'px');
+    this.context.imageSmoothingEnabled = this.deviceScale < 1;
+    this.copy(0, 0, this.width, this.height);
+  },
+
+  // Window pixels, RGBA bytes.
+  present(x, y, width, height, rgba) {
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+    this.pictureContext.putImageData(new ImageData(pixels, width, height), x, y);
+    if (this.deviceScale < 1) this.copy(0, 0, this.width, this.height);
+    else this.copy(x, y, width, height);
+  },
+
+  copy(x, y, width, height) {
+    const k = this.deviceScale;
+    this.context.clearRect(x * k, y * k, width * k, height * k);
+    this.context.drawImage(this.picture, x, y, width, height, x * k, y * k, width * k, height * k);
+  },
+
+  // A pointer's place in window pixels.
+  windowPoint(event) {
+    const box = this.canvas.getBoundingClientRect();
+    return {
+      x: Math.floor((event.clientX - box.left) / this.cssScale),
+      y: Math.floor((event.clientY - box.top) / this.cssScale),
+    };
+  },
+};

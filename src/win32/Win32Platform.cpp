@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The platform interface on Windows.
+#include "win32/Win32Platform.h"
+
+#include <shlobj.h>
+
+#include <vector>
+
+#include "board/PlayerTexts.h"
+#include "board/ScreenFolderChoice.h"
+#include "board/WideText.h"
+#include "win32/FileDialogs.h"
+#include "win32/MessageBoxes.h"
+
+namespace ztx::win32 {
+
+namespace {
+
+std::string WorkingFolder() {
+    const DWORD size = GetCurrentDirectoryW(0, nullptr);
+    std::vector<wchar_t> folder(size, L'\0');
+    const DWORD length = GetCurrentDirectoryW(size, folder.data());
+    return ToUtf8(std::wstring_view(folder.data(), length));
+}
+
+// The folder the program file is in.
+std::string ProgramFolder() {
+    std::vector<wchar_t> path(MAX_PATH);
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+           path.size())
+        path.resize(path.size() * 2);
+    const std::wstring_view file(path.data(), length);
+    return ToUtf8(file.substr(0, file.find_last_of(L"\\/")));
+}
+
+// The player's roaming application data, %APPDATA%, as the shell knows it.
+std::string PlayerDataFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
+    return ToUtf8(folder);
+}
+
+}  // namespace
+
+Win32Platform::Win32Platform(frontend::Cabinet& cabinet, PlatformParts parts)
+    : RasterPlatform(cabinet), parts_(std::move(parts)), startFolder_(WorkingFolder()) {}
+
+void Win32Platform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
+    if (timer == TimerId::Ball) {
+        parts_.loop.Ball().Switch(enabled, intervalMs, MessageLoop::Now());
+    } else {
+        parts_.timers.Switch(timer, enabled, intervalMs);
+    }
+}
+
+// A box or dialog holds up the handler that opens it: what the handler drew
+// so far is put on the screen first.
+void Win32Platform::ShowOutcome(PlayOutcome outcome) {
+    parts_.present();
+    const OutcomeBox box = OutcomeText(outcome);
+    ShowMessageBox(parts_.window, box.caption.empty() ? ApplicationTitle() : std::string(box.caption),
+                   std::string(box.text));
+}
+
+void Win32Platform::ShowError(const std::string& text) {
+    parts_.present();
+    ShowErrorBox(parts_.window, text);
+}
+
+std::optional<std::string> Win32Platform::AskOpenPath(const FileDialogRequest& request) {
+    parts_.present();
+    BallHold hold(parts_.loop.Ball());
+    return AskFilePath(parts_.window, FileDialogKind::Open, request);
+}
+
+std::optional<std::string> Win32Platform::AskSavePath(const FileDialogRequest& request) {
+    parts_.present();
+    BallHold hold(parts_.loop.Ball());
+    return AskFilePath(parts_.window, FileDialogKind::Save, request);
+}
+
+void Win32Platform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
+
+std::string Win32Platform::CurrentDirectory() { return startFolder_; }
+
+ScreenFolders Win32Platform::LocateScreens() {
+    return ChooseScreenFolders(startFolder_, ProgramFolder(), PlayerDataFolder());
+}
+
+}  // namespace ztx::win32

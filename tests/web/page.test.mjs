@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page loads with no console error, under a path of its own, with a
+// policy that lets in only its own files; at device pixel ratio 1 its
+// window is the Linux window pixel for pixel (the push buttons, the page's
+// own, aside) and its board is what `ztx render` draws. The About box is cut
+// to its ellipse and play goes on behind it. The window's own minimise and
+// close buttons do what a player of a page expects.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { clickButton, clickWindow, shotOfWindow } from './support/browser.mjs';
+import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
+import { advance, linuxBoard, linuxTitleWindows, paths, withGame } from './support/session.mjs';
+
+test('the page is the Linux window, and plays screen A', () =>
+  withGame({}, async (game) => {
+    const { page, errors } = game;
+    const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+    assert.match(policy, /default-src 'self'/);
+    assert.doesNotMatch(policy, /https?:|\*|blob:|data:|'unsafe-inline'|'unsafe-eval'/);
+
+    // The title wholly revealed.
+    await advance(game, 3900);
+    const shot = await shotOfWindow(page);
+    assert.equal(shot.width, 584, 'the window at one device pixel a pixel');
+    const shown = await page.evaluate(() => {
+      const picture = ZtxScreen.pictureContext.getImageData(0, 0, 584, 552).data;
+      const buttons = ZtxControls.buttons.map((b) => ({ x: b.offsetLeft, y: b.offsetTop, w: b.offsetWidth, h: b.offsetHeight }));
+      return { alpha: Array.from(picture.filter((_, i) => i % 4 === 3)), buttons };
+    });
+    const inWindow = (x, y) => shown.alpha[y * 584 + x] !== 0;
+    const onButton = (x, y) => shown.buttons.some((b) => x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h);
+    assert.ok(!inWindow(0, 0) && !inWindow(583, 551) && inWindow(292, 276), 'the page shows through at the corners');
+    // It is the Linux window in one of the looks the glints give it.
+    const found = (await linuxTitleWindows(game)).map((linux) =>
+      differences(shot, 1, linux, { x: 0, y: 0 }, (x, y) => !inWindow(x, y) || onButton(x, y)));
+    const closest = found.reduce((best, each) => (each.count < best.count ? each : best));
+    assert.equal(closest.count, 0, `window pixels differ from the Linux window's, the first at ${JSON.stringify(closest.first)}`);
+
+    await page.evaluate(() => ZtxControls.buttons[0].click());
+    const playing = await shotOfWindow(page);
+    assert.ok(boardBesideTheBall(playing, 1, await linuxBoard(game, join(paths.levels, 'A.ztx'))),
+      `the board of screen A differs from ztx render beyond the ball: ${JSON.stringify(differences(playing, 1, await linuxBoard(game, join(paths.levels, 'A.ztx')), board))}`);
+    assert.deepEqual(errors, []);
+  }));
+
+test('the About box is cut to its ellipse, and play goes on behind it', () =>
+  withGame({}, async (game) => {
+    const { page, errors } = game;
+    await page.keyboard.press('p');
+    await advance(game, 200);
+    await page.keyboard.press('a');
+    const before = await shotOfWindow(page);
+    await advance(game, 400);
+    const after = await shotOfWindow(page);
+    assert.ok(differences(after, 1, before, { x: 0, y: 0 }).count > 0, 'the ball goes on behind the box');
+    // Outside the ellipse, at the box's corners, the ball is clear and the
+    // window shows through; inside, the ball covers it.
+    const alpha = await page.evaluate(() => {
+      const { rgba, width, height } = ZtxAbout.picture;
+      const at = (x, y) => rgba[(y * width + x) * 4 + 3];
+      return [at(2, 2), at(width - 3, 2), at(2, height - 3), at(width - 3, height - 3), at(width >> 1, height >> 1)];
+    });
+    assert.deepEqual(alpha, [0, 0, 0, 0, 255]);
+    assert.equal(await page.$eval('.about', (box) => getComputedStyle(box).backgroundColor), 'rgba(0, 0, 0, 0)');
+    // Escape does not close it; OK does.
+    await page.keyboard.press('Escape');
+    assert.ok(await page.$eval('.about-veil', (veil) => !veil.hidden));
+    await page.keyboard.press('Enter');
+    assert.ok(await page.$eval('.about-veil', (veil) => veil.hidden));
+    assert.deepEqual(errors, []);
+  }));
+
+test("the window's own buttons: minimise folds it away and holds play, close ends the game", () =>
+  withGame({}, async (game) => {
+    const { page, errors } = game;
+    await page.keyboard.press('p');
+    await clickWindow(page, 509 + 7, 1 + 7);
+    assert.ok(await page.$eval('#cabinet', (cabinet) => cabinet.hidden), 'the window is folded away');
+    assert.equal(await page.evaluate(() => ZtxGame.due), -1, 'no tick is due while it is folded');
+    await clickButton(page, 'A Zentrix');
+    assert.ok(await page.$eval('#cabinet', (cabinet) => !cabinet.hidden));
+    assert.ok(await page.evaluate(() => ZtxGame.due) >= 0, 'play goes on');
+    await clickWindow(page, 525 + 7, 1 + 7);
+    assert.ok(await page.$eval('#stage', (stage) => stage.hidden), 'the game is closed');
+    assert.ok(await page.$eval('#closed', (closed) => !closed.hidden), 'and offers to start again');
+    assert.deepEqual(errors, []);
+  }));
