@@ -184,10 +184,13 @@ void PrintPlay(const Screen& screen, const StatsOptions& options) {
     std::cout << (any ? "\n" : " no special cells\n");
 }
 
+// "3 1300,900 (a steady player)", or "9 (beyond the quickest hands)".
 std::string RungText(int rung) {
-    if (rung == solve::kBeyondLadder) return std::to_string(rung) + " beyond";
-    const solve::Pace& pace = solve::RungAt(rung).pace;
-    return std::to_string(rung) + ' ' + std::to_string(pace.gapMs) + ',' + std::to_string(pace.leadMs);
+    std::string text = std::to_string(rung);
+    if (rung == solve::kBeyondLadder) return text + " (" + std::string(solve::kBeyondPlayer) + ')';
+    const solve::Rung& r = solve::RungAt(rung);
+    return text + ' ' + std::to_string(r.pace.gapMs) + ',' + std::to_string(r.pace.leadMs) + " (" +
+           std::string(r.player) + ')';
 }
 
 // The pace the screen asks for at each difficulty, and the seeds finished

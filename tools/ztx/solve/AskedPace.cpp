@@ -16,7 +16,7 @@ AskedPace PaceAskedFor(SolveSetup setup, std::uint32_t seeds) {
         for (std::uint32_t seed = 0; seed < seeds; ++seed) {
             if (clean[seed]) continue;
             if (!sameForAll) {
-                const SeedResult r = PlaySeed(setup, seed, setup.pace);
+                const SeedResult r = PlaySeed(setup, seed, setup.pace, PlayUntil::FirstLoss);
                 clean[seed] = Clean(r);
                 if (!r.drewRandom) sameForAll = clean[seed];
             } else {

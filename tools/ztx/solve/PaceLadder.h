@@ -30,7 +30,7 @@ inline constexpr std::array<Rung, 8> kPaceLadder{{
     {{400, 250}, "the quickest hands"},
 }};
 inline constexpr int kBeyondLadder = static_cast<int>(kPaceLadder.size()) + 1;
-inline constexpr std::string_view kBeyondPlayer = "beyond the ladder";
+inline constexpr std::string_view kBeyondPlayer = "beyond the quickest hands";
 
 constexpr const Rung& RungAt(int rung) { return kPaceLadder[rung - 1]; }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -80,9 +79,10 @@ PlanLimits LimitsFor(const Pace& pace) {
 
 class SeedPlayer {
 public:
-    SeedPlayer(const SolveSetup& setup, std::uint32_t seed, const Pace& planning)
+    SeedPlayer(const SolveSetup& setup, std::uint32_t seed, const Pace& planning, PlayUntil until)
         : play_(setup.home, Chance::Real),
           script_(setup.writeScript),
+          until_(until),
           pace_(planning),
           leadMs_(setup.pace.leadMs),
           limits_(LimitsFor(planning)) {
@@ -171,6 +171,10 @@ private:
         if (platform.randomEvent) ++chancesSincePill_;
         if (platform.ballsLost == 0) CheckLead(next, entry);
         result_.ballsLost += platform.ballsLost;
+        if (platform.ballsLost > 0 && until_ == PlayUntil::FirstLoss) {
+            over_ = true;
+            return false;
+        }
         // A new ball starts afresh: what went wrong with the last one says
         // nothing of where this one can go.
         if (platform.ballsLost > 0) chancesSincePill_ = fruitlessPlans_ = 0;
@@ -214,6 +218,7 @@ private:
 
     Playthrough play_;
     ScriptWriter script_;
+    PlayUntil until_;
     Pace pace_;   // the search's
     int leadMs_;  // the player's, against which presses are late
     PlanLimits limits_;
@@ -230,23 +235,23 @@ private:
 
 }  // namespace
 
-SeedResult PlaySeed(const SolveSetup& setup, std::uint32_t seed, const Pace& planning) {
-    return SeedPlayer(setup, seed, planning).Play();
+SeedResult PlaySeed(const SolveSetup& setup, std::uint32_t seed, const Pace& planning, PlayUntil until) {
+    return SeedPlayer(setup, seed, planning, until).Play();
 }
 
 SeedResult SolveSeed(const SolveSetup& setup, std::uint32_t seed) {
-    const auto rank = [](const SeedResult& r) { return Clean(r) ? 2 : r.finished ? 1 : 0; };
-    std::optional<SeedResult> shown;
-    bool drew = false;
-    for (const Pace& planning : PlanningPaces(setup.pace)) {
-        SeedResult r = PlaySeed(setup, seed, planning);
+    const std::vector<Pace> paces = PlanningPaces(setup.pace);
+    if (paces.empty()) throw std::out_of_range("a pace slower than the ladder's slowest");
+    // Past the first game, only a clean finish is of use.
+    SeedResult first = PlaySeed(setup, seed, paces.front());
+    bool drew = first.drewRandom;
+    for (std::size_t k = 1; k < paces.size() && !Clean(first); ++k) {
+        SeedResult r = PlaySeed(setup, seed, paces[k], PlayUntil::FirstLoss);
         drew = drew || r.drewRandom;
-        if (!shown || rank(r) > rank(*shown)) shown = std::move(r);
-        if (Clean(*shown)) break;
+        if (Clean(r)) first = std::move(r);
     }
-    if (!shown) throw std::out_of_range("a pace slower than the ladder's slowest");
-    shown->drewRandom = drew;
-    return *shown;
+    first.drewRandom = drew;
+    return first;
 }
 
 std::vector<SeedResult> SolveSeeds(const SolveSetup& setup, std::uint32_t first, std::uint32_t count) {

@@ -44,14 +44,19 @@ struct SeedResult {
     std::string script;       // the play as a `ztx sim` script, if asked for
 };
 
+// How far a game is played: to its end, or only while it can still be
+// finished clean.
+enum class PlayUntil { End, FirstLoss };
+
 // One game by the plans of a search at `planning`, a pace the setup's keeps;
 // presses are counted late against the setup's own lead.
-SeedResult PlaySeed(const SolveSetup& setup, std::uint32_t seed, const Pace& planning);
+SeedResult PlaySeed(const SolveSetup& setup, std::uint32_t seed, const Pace& planning,
+                    PlayUntil until = PlayUntil::End);
 
 // One game as a player at the setup's pace plays it: by the search at each
 // of its PlanningPaces in turn, until one finishes with no ball lost; with
-// none, the first that finished, or else the first. Hence a quicker pace
-// never does worse. The setup's pace must be Modelled.
+// none, the first, played to its end. Hence a quicker pace never does worse.
+// The setup's pace must be Modelled.
 SeedResult SolveSeed(const SolveSetup& setup, std::uint32_t seed);
 
 // Seeds first .. first + count - 1. A play in which chance drew nothing is
