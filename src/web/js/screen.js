@@ -21,6 +21,16 @@ const ZtxScreen = {
     this.pictureContext = this.picture.getContext('2d', { alpha: true });
     window.addEventListener('resize', () => this.fit());
     this.fit();
+    this.watchRatio();
+  },
+
+  // A new device pixel ratio with the same size in CSS pixels (the window
+  // moved to another screen) is no resize.
+  watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      this.fit();
+      this.watchRatio();
+    }, { once: true });
   },
 
   fit() {
