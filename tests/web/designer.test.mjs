@@ -7,13 +7,13 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readdir, readFile } from 'node:fs/promises';
-import { join, relative } from 'node:path';
+import { join } from 'node:path';
 import { test } from 'node:test';
 import {
   chooseMenuItem, clickButton, clickWindow, closeBox, keepScreen, openBox, pagePoint, shotOfWindow, started, until,
 } from './support/browser.mjs';
 import { board, boardBesideTheBall, differences, paletteSlot } from './support/pixels.mjs';
-import { linuxBoard, linuxSim, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
+import { linuxBoard, linuxSim, pageFiles, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
 
 // Presses in board pixels, as `ztx sim` takes them: a wall drawn along a
 // row, a pill and a trap.
@@ -105,8 +105,7 @@ test('a saved screen downloads as the bytes Linux saves, is kept, and is played 
     await until(page, () => navigator.serviceWorker.controller !== null);
     const { cached, ...rest } = await stored(page);
     assert.deepEqual(rest, { cookies: '', settings: 0, databases: ['zentrix'], kept: ['A.ZTX'] });
-    const own = (await readdir(paths.page, { recursive: true, withFileTypes: true })).filter((entry) => entry.isFile())
-      .map((entry) => game.server.url + relative(paths.page, join(entry.parentPath, entry.name)));
+    const own = (await pageFiles()).map((name) => game.server.url + name);
     assert.ok(cached.length > 0);
     assert.deepEqual(cached.filter((url) => url !== game.server.url && !own.includes(url)), [], 'cached beside the page');
 

@@ -10,12 +10,11 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { readdir } from 'node:fs/promises';
-import { extname, join } from 'node:path';
+import { basename, extname, join } from 'node:path';
 import { test } from 'node:test';
 import { clickButton, clickWindow, shotOfWindow, until } from './support/browser.mjs';
 import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
-import { advance, linuxBoard, linuxTitleWindows, paths, withGame } from './support/session.mjs';
+import { advance, linuxBoard, linuxTitleWindows, pageFiles, paths, withGame } from './support/session.mjs';
 
 test('the page is the Linux window, and plays screen A', () =>
   withGame({}, async (game) => {
@@ -26,9 +25,8 @@ test('the page is the Linux window, and plays screen A', () =>
     // Static files: one page, its program in one script and one module, a
     // service worker, its style, manifest, pictures, sounds and screens; all
     // it loads comes from its own folder under the path it is served at.
-    const files = (await readdir(paths.page, { recursive: true, withFileTypes: true }))
-      .filter((entry) => entry.isFile()).map((entry) => entry.name);
-    const ofKind = (kind) => files.filter((name) => extname(name) === kind).sort();
+    const files = await pageFiles();
+    const ofKind = (kind) => files.filter((name) => extname(name) === kind).map((name) => basename(name)).sort();
     assert.deepEqual([ofKind('.html'), ofKind('.js'), ofKind('.wasm'), ofKind('.css'), ofKind('.webmanifest')],
       [['index.html'], ['Zentrix.js', 'sw.js'], ['Zentrix.wasm'], ['zentrix.css'], ['manifest.webmanifest']]);
     assert.deepEqual(files.filter((name) => !['.html', '.js', '.wasm', '.css', '.webmanifest', '.png', '.wav', '.ztx']
