@@ -5,14 +5,16 @@
 // own, aside) and its board is what `ztx render` draws. The About box is cut
 // to its ellipse and play goes on behind it. The window's own minimise and
 // close buttons do what a player of a page expects, and while the page is
-// hidden play holds still and the cues are silent. A test's browser dies
-// with the test, however the test ends.
+// hidden play holds still and the cues are silent. `./play-web` serves the
+// page on 127.0.0.1. A test's browser dies with the test, however the test
+// ends.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { createServer } from 'node:net';
 import { basename, extname, join } from 'node:path';
 import { test } from 'node:test';
-import { clickButton, clickWindow, shotOfWindow, until } from './support/browser.mjs';
+import { clickButton, clickWindow, launchBrowser, openGame, shotOfWindow, until } from './support/browser.mjs';
 import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
 import { advance, linuxBoard, linuxTitleWindows, pageFiles, paths, withGame } from './support/session.mjs';
 
@@ -153,5 +155,32 @@ test('a browser dies with the test that started it, even one killed outright', a
     assert.ok(!alive(), 'the browser and its helpers are gone');
   } finally {
     if (alive()) process.kill(-browser, 'SIGKILL');
+  }
+});
+
+test('./play-web serves the page on 127.0.0.1, where it plays', async () => {
+  const free = createServer().listen(0, '127.0.0.1');
+  await once(free, 'listening');
+  const port = free.address().port;
+  await new Promise((resolve) => free.close(resolve));
+  // In a process group of its own, killed when the test closes the shell's
+  // input or the test ends in any way.
+  const root = new URL('../..', import.meta.url).pathname;
+  const script = spawn('sh', ['-c', 'trap "kill 0" EXIT; ./play-web "$1" >/dev/null & read _', 'sh', String(port)],
+    { cwd: root, detached: true, stdio: ['pipe', 'ignore', 'inherit'] });
+  const { browser, close } = await launchBrowser();
+  try {
+    const url = `http://127.0.0.1:${port}/`;
+    for (let tries = 0; tries < 600 && !(await fetch(url).then(() => true, () => false)); ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const { page, errors } = await openGame(browser, url);
+    await clickButton(page, 'Play Game');
+    assert.ok(await page.evaluate(() => ZtxGame.due) >= 0, 'the ball runs');
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+    script.stdin.end();
+    await once(script, 'exit');
   }
 });
