@@ -11,7 +11,9 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
 import { basename, extname, join } from 'node:path';
 import { test } from 'node:test';
 import { clickButton, clickWindow, launchBrowser, openGame, shotOfWindow, until } from './support/browser.mjs';
@@ -137,7 +139,10 @@ test('a browser dies with the test that started it, even one killed outright', a
   const starter = `import { launchBrowser } from ${JSON.stringify(new URL('./support/browser.mjs', import.meta.url).href)};
     console.log((await launchBrowser()).browser.process().pid);
     setInterval(() => {}, 1000);`;
-  const child = spawn(process.execPath, ['--input-type=module', '-e', starter], { stdio: ['ignore', 'pipe', 'inherit'] });
+  // Its profile is left behind: in a folder of the test's own.
+  const scratch = await mkdtemp(join(tmpdir(), 'ztx-web-killed-'));
+  const child = spawn(process.execPath, ['--input-type=module', '-e', starter],
+    { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, TMPDIR: scratch } });
   const [line] = await once(child.stdout, 'data');
   const browser = Number(line.toString());
   const alive = () => {
@@ -155,6 +160,7 @@ test('a browser dies with the test that started it, even one killed outright', a
     assert.ok(!alive(), 'the browser and its helpers are gone');
   } finally {
     if (alive()) process.kill(-browser, 'SIGKILL');
+    await rm(scratch, { recursive: true, force: true });
   }
 });
 
