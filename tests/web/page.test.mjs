@@ -33,6 +33,7 @@ test('the page is the Linux window, and plays screen A', () =>
     const ofKind = (kind) => files.filter((name) => extname(name) === kind).map((name) => basename(name)).sort();
     assert.deepEqual([ofKind('.html'), ofKind('.js'), ofKind('.wasm'), ofKind('.css'), ofKind('.webmanifest')],
       [['index.html'], ['Zentrix.js', 'sw.js'], ['Zentrix.wasm'], ['zentrix.css'], ['manifest.webmanifest']]);
+    assert.deepEqual(ofKind('.ztx'), [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'].map((letter) => letter + '.ztx'), 'the shipped screens');
     assert.deepEqual(files.filter((name) => !['.html', '.js', '.wasm', '.css', '.webmanifest', '.png', '.wav', '.ztx']
       .includes(extname(name))), []);
     const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
