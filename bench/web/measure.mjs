@@ -2,7 +2,8 @@
 // Measures the game's page in headless Chromium: what it transfers,
 // compressed as a server would send it; its first frame beside a bare page
 // that draws one PNG into a canvas; the ball's tick periods; and the page's
-// task time per second of play. Prints a Markdown table.
+// task time per second of play, beside that of a bare page putting squares
+// on a canvas as often. Prints a Markdown table.
 // Usage: node bench/web/measure.mjs --page FOLDER --ticked-page FOLDER --bare FOLDER
 //        [--rounds N] [--seconds S] [--spans N]
 import { gzipSync, brotliCompressSync } from 'node:zlib';
@@ -70,9 +71,18 @@ async function tickPeriods(browser, url) {
   return times.slice(1).map((time, i) => time - times[i]);
 }
 
-// The page's main-thread task time per second of wall time, over one span.
-async function cpuShare(browser, url) {
-  const { page } = await startPage(browser, url);
+// The page's main-thread task time per second of wall time, over one span;
+// of the game in play, or of a bare page (`floor`) that does no more than put
+// a square on a canvas as often as the game puts the ball's and the clock's.
+async function cpuShare(browser, url, floor = false) {
+  let page;
+  if (floor) {
+    page = await browser.newPage();
+    await page.goto(url, { waitUntil: 'load' });
+    await sleep(3000);
+  } else {
+    ({ page } = await startPage(browser, url));
+  }
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -105,7 +115,11 @@ try {
 
   const periods = await tickPeriods(browser, ticked.url);
   const shares = [];
-  for (let span = 0; span < spans; ++span) shares.push(await cpuShare(browser, game.url));
+  const floors = [];
+  for (let span = 0; span < spans; ++span) {
+    shares.push(await cpuShare(browser, game.url));
+    floors.push(await cpuShare(browser, bare.url + 'bare.html?ticks', true));
+  }
 
   const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
   const ms = (value) => value.toFixed(1);
@@ -119,6 +133,7 @@ try {
   console.log(`| First frame, median of ${rounds}: page / bare PNG page | ${ms(gameFrame)} / ${ms(bareFrame)} ms (× ${(gameFrame / bareFrame).toFixed(2)}) | ≤ × 1.5 |`);
   console.log(`| Tick period at Interval 40, median / p99 (${periods.length} periods) | ${ms(median(periods))} / ${ms(percentile(periods, 0.99))} ms | |`);
   console.log(`| CPU at Interval 40, median of ${spans} spans of ${seconds} s (range) | ${pct(median(shares))} (${pct(Math.min(...shares))}–${pct(Math.max(...shares))}) | ≤ 2 % |`);
+  console.log(`| CPU of a bare page putting two squares at that pace, the same spans | ${pct(median(floors))} (${pct(Math.min(...floors))}–${pct(Math.max(...floors))}) | (floor) |`);
 } finally {
   await close();
   await Promise.all([game.close(), ticked.close(), bare.close()]);

@@ -3,6 +3,7 @@
 // boxes, the error box and the designer's file dialogs, read from real widgets.
 #include <QBackingStore>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -264,43 +265,50 @@ private Q_SLOTS:
         window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
         Game& game = window.game();
 
-        // What the dialog showed; it is always answered, so no check can hang.
+        // What the first dialog showed. Every dialog is answered until the
+        // action returns, so no check can hang. The name is typed into the
+        // field itself: selectFile leaves a field that has the focus as it is.
         struct Seen {
+            bool answered = false;
             bool ballHeld = false;
             bool clockRuns = false;
             QString folder;
             QString suffix;
             QStringList filters;
         };
-        auto answer = [&](Seen& seen, bool save) {
-            auto* poll = new QTimer(&window);
-            poll->start(20);
-            QObject::connect(poll, &QTimer::timeout, [&, save, poll] {
+        auto answering = [&](bool save, const std::function<void()>& action) {
+            Seen seen;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 if (!dialog) return;
-                poll->deleteLater();
-                poll->stop();
-                seen = {!window.timer(TimerId::Ball).Running(), window.timer(TimerId::Clock).Running(),
-                        QDir(dialog->directory()).canonicalPath(), dialog->defaultSuffix(),
-                        dialog->nameFilters()};
+                if (!seen.answered) {
+                    seen = {true,
+                            !window.timer(TimerId::Ball).Running(),
+                            window.timer(TimerId::Clock).Running(),
+                            QDir(dialog->directory()).canonicalPath(),
+                            dialog->defaultSuffix(),
+                            dialog->nameFilters()};
+                }
                 if (!save) return dialog->reject();
-                dialog->selectFile(QStringLiteral("B"));
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name) return dialog->reject();
+                name->setText(QStringLiteral("B"));
                 QMetaObject::invokeMethod(dialog, "accept");
             });
+            poll.start(20);
+            action();
+            return seen;
         };
         const QString levels = QDir(folder.levels()).canonicalPath();
-        Seen opened;
-        answer(opened, false);
-        window.Run([&] { game.OpenScreenInDesigner(); });
+        const Seen opened = answering(false, [&] { window.Run([&] { game.OpenScreenInDesigner(); }); });
         QVERIFY(opened.ballHeld && opened.clockRuns);
         QCOMPARE(opened.folder, levels);
         QCOMPARE(opened.suffix, QStringLiteral("ZTX"));
         QCOMPARE(opened.filters, QStringList{QStringLiteral("ZTRX Levels (*.ZTX)")});
         QVERIFY(window.timer(TimerId::Ball).Running());
 
-        Seen saving;
-        answer(saving, true);
-        window.Run([&] { game.SaveDesignedScreen(); });
+        const Seen saving = answering(true, [&] { window.Run([&] { game.SaveDesignedScreen(); }); });
         QVERIFY(saving.ballHeld && saving.clockRuns);
         QCOMPARE(saving.folder, levels);
         QCOMPARE(saving.suffix, QStringLiteral("ZTX"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The designer on the page: a saved screen is downloaded as the bytes the
-// Linux game saves, kept in the browser and played as its letter; a picked
+// Linux game saves, kept in the browser, which is asked to keep it, and
+// played as its letter; nothing else is stored; a picked
 // file with a bad field shows the desktop's error and nothing kept is lost;
 // a kept screen can be opened and deleted.
 import assert from 'node:assert/strict';
@@ -12,7 +13,7 @@ import {
   chooseMenuItem, clickButton, clickWindow, closeBox, keepScreen, openBox, pagePoint, shotOfWindow, started, until,
 } from './support/browser.mjs';
 import { board, boardBesideTheBall, differences, paletteSlot } from './support/pixels.mjs';
-import { linuxBoard, linuxSim, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
+import { linuxBoard, linuxSim, pageFiles, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
 
 // Presses in board pixels, as `ztx sim` takes them: a wall drawn along a
 // row, a pill and a trap.
@@ -58,6 +59,22 @@ async function downloaded(folder, name) {
   throw new Error(name + ' was not downloaded');
 }
 
+// What the page has stored in the browser: cookies, settings, databases,
+// and the files of the offline copy.
+function stored(page) {
+  return page.evaluate(async () => {
+    const cached = [];
+    for (const name of await caches.keys()) cached.push(...(await (await caches.open(name)).keys()).map((request) => request.url));
+    return {
+      cookies: document.cookie,
+      settings: localStorage.length + sessionStorage.length,
+      databases: (await indexedDB.databases()).map((database) => database.name),
+      kept: await ZtxKept.store('readonly', (screens) => screens.getAllKeys()),
+      cached,
+    };
+  });
+}
+
 test('a saved screen downloads as the bytes Linux saves, is kept, and is played as its letter', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
@@ -65,6 +82,14 @@ test('a saved screen downloads as the bytes Linux saves, is kept, and is played 
     const browserSession = await game.browser.target().createCDPSession();
     await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
+    await page.evaluate(() => {
+      const ask = navigator.storage.persist.bind(navigator.storage);
+      window.askedToPersist = 0;
+      navigator.storage.persist = () => {
+        ++window.askedToPersist;
+        return ask();
+      };
+    });
     await chooseMenuItem(page, 'Screen Designer >', 'Start Designer');
     await design(page);
     await chooseMenuItem(page, 'Screen Designer >', 'Save Level');
@@ -74,6 +99,15 @@ test('a saved screen downloads as the bytes Linux saves, is kept, and is played 
     const linuxSaved = join(game.scratch, 'linux.ztx');
     linuxSim(game, simScript(linuxSaved));
     assert.deepEqual(await readFile(saved), await readFile(linuxSaved), 'the download is what Linux saves');
+    await until(page, () => window.askedToPersist > 0);
+
+    // Nothing but the kept screen is stored, and the offline copy holds only the page's own files.
+    await until(page, () => navigator.serviceWorker.controller !== null);
+    const { cached, ...rest } = await stored(page);
+    assert.deepEqual(rest, { cookies: '', settings: 0, databases: ['zentrix'], kept: ['A.ZTX'] });
+    const own = (await pageFiles()).map((name) => game.server.url + name);
+    assert.ok(cached.length > 0);
+    assert.deepEqual(cached.filter((url) => url !== game.server.url && !own.includes(url)), [], 'cached beside the page');
 
     // Kept in the browser: after a reload screen A is the one designed.
     await page.reload();

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page loads with no console error, under a path of its own, with a
-// policy that lets in only its own files; at device pixel ratio 1 its
+// The page loads with no console error, from a folder of static files served
+// under a path of its own, with a policy that lets in only its own files; at device pixel ratio 1 its
 // window is the Linux window pixel for pixel (the push buttons, the page's
 // own, aside) and its board is what `ztx render` draws. The About box is cut
 // to its ellipse and play goes on behind it. The window's own minimise and
-// close buttons do what a player of a page expects.
+// close buttons do what a player of a page expects, and while the page is
+// hidden play holds still and the cues are silent. `./play-web` serves the
+// page on 127.0.0.1. A test's browser dies with the test, however the test
+// ends.
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { basename, extname, join } from 'node:path';
 import { test } from 'node:test';
-import { clickButton, clickWindow, shotOfWindow } from './support/browser.mjs';
+import { clickButton, clickWindow, launchBrowser, openGame, shotOfWindow, until } from './support/browser.mjs';
 import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
-import { advance, linuxBoard, linuxTitleWindows, paths, withGame } from './support/session.mjs';
+import { advance, linuxBoard, linuxTitleWindows, pageFiles, paths, withGame } from './support/session.mjs';
 
 test('the page is the Linux window, and plays screen A', () =>
   withGame({}, async (game) => {
@@ -18,6 +26,19 @@ test('the page is the Linux window, and plays screen A', () =>
     const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
     assert.match(policy, /default-src 'self'/);
     assert.doesNotMatch(policy, /https?:|\*|blob:|data:|'unsafe-inline'|'unsafe-eval'/);
+    // Static files: one page, its program in one script and one module, a
+    // service worker, its style, manifest, pictures, sounds and screens; all
+    // it loads comes from its own folder under the path it is served at.
+    const files = await pageFiles();
+    const ofKind = (kind) => files.filter((name) => extname(name) === kind).map((name) => basename(name)).sort();
+    assert.deepEqual([ofKind('.html'), ofKind('.js'), ofKind('.wasm'), ofKind('.css'), ofKind('.webmanifest')],
+      [['index.html'], ['Zentrix.js', 'sw.js'], ['Zentrix.wasm'], ['zentrix.css'], ['manifest.webmanifest']]);
+    assert.deepEqual(ofKind('.ztx'), [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'].map((letter) => letter + '.ztx'), 'the shipped screens');
+    assert.deepEqual(files.filter((name) => !['.html', '.js', '.wasm', '.css', '.webmanifest', '.png', '.wav', '.ztx']
+      .includes(extname(name))), []);
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+    assert.ok(loaded.some((url) => url.endsWith('Zentrix.wasm')) && loaded.some((url) => url.endsWith('A.ztx')));
+    assert.deepEqual(loaded.filter((url) => !url.startsWith(game.server.url)), [], 'loaded from elsewhere');
 
     // The title wholly revealed.
     await advance(game, 3900);
@@ -86,3 +107,87 @@ test("the window's own buttons: minimise folds it away and holds play, close end
     assert.ok(await page.$eval('#closed', (closed) => !closed.hidden), 'and offers to start again');
     assert.deepEqual(errors, []);
   }));
+
+test('while the page is hidden play holds still and the cues are silent; shown again, it goes on', () =>
+  withGame({}, async (game) => {
+    const { page, errors } = game;
+    await page.keyboard.press('p');  // a key pressed lets the page sound
+    await advance(game, 200);
+    const { windowId } = await game.cdp.send('Browser.getWindowForTarget');
+    const windowState = (state) => game.cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: state } });
+    const sound = () => page.evaluate(() => ({ muted: ZtxAudio.muted, state: ZtxAudio.context.state }));
+    await until(page, () => ZtxAudio.context.state === 'running');
+
+    await windowState('minimized');
+    await until(page, () => document.hidden);
+    assert.equal(await page.evaluate(() => ZtxGame.due), -1, 'no tick is due while the page is hidden');
+    await until(page, () => ZtxAudio.context.state === 'suspended');
+    assert.deepEqual(await sound(), { muted: true, state: 'suspended' });
+    const held = await shotOfWindow(page);
+    await advance(game, 400);
+    assert.equal(differences(await shotOfWindow(page), 1, held, { x: 0, y: 0 }).count, 0, 'the ball stands still');
+
+    await windowState('normal');
+    await until(page, () => !document.hidden);
+    await advance(game, 400);
+    await until(page, () => ZtxAudio.context.state === 'running');
+    assert.deepEqual(await sound(), { muted: false, state: 'running' });
+    assert.ok(differences(await shotOfWindow(page), 1, held, { x: 0, y: 0 }).count > 0, 'the ball goes on');
+    assert.deepEqual(errors, []);
+  }));
+
+test('a browser dies with the test that started it, even one killed outright', async () => {
+  const starter = `import { launchBrowser } from ${JSON.stringify(new URL('./support/browser.mjs', import.meta.url).href)};
+    console.log((await launchBrowser()).browser.process().pid);
+    setInterval(() => {}, 1000);`;
+  // Its profile is left behind: in a folder of the test's own.
+  const scratch = await mkdtemp(join(tmpdir(), 'ztx-web-killed-'));
+  const child = spawn(process.execPath, ['--input-type=module', '-e', starter],
+    { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, TMPDIR: scratch } });
+  const [line] = await once(child.stdout, 'data');
+  const browser = Number(line.toString());
+  const alive = () => {
+    try {
+      process.kill(-browser, 0);
+      return true;
+    } catch {
+      return false;
+    }
+  };
+  try {
+    assert.ok(alive(), 'the browser runs in a process group of its own');
+    child.kill('SIGKILL');
+    for (let tries = 0; tries < 100 && alive(); ++tries) await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.ok(!alive(), 'the browser and its helpers are gone');
+  } finally {
+    if (alive()) process.kill(-browser, 'SIGKILL');
+    await rm(scratch, { recursive: true, force: true });
+  }
+});
+
+test('./play-web serves the page on 127.0.0.1, where it plays', async () => {
+  const free = createServer().listen(0, '127.0.0.1');
+  await once(free, 'listening');
+  const port = free.address().port;
+  await new Promise((resolve) => free.close(resolve));
+  // In a process group of its own, killed when the test closes the shell's
+  // input or the test ends in any way.
+  const root = new URL('../..', import.meta.url).pathname;
+  const script = spawn('sh', ['-c', 'trap "kill 0" EXIT; ./play-web "$1" >/dev/null & read _', 'sh', String(port)],
+    { cwd: root, detached: true, stdio: ['pipe', 'ignore', 'inherit'] });
+  const { browser, close } = await launchBrowser();
+  try {
+    const url = `http://127.0.0.1:${port}/`;
+    for (let tries = 0; tries < 600 && !(await fetch(url).then(() => true, () => false)); ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const { page, errors } = await openGame(browser, url);
+    await clickButton(page, 'Play Game');
+    assert.ok(await page.evaluate(() => ZtxGame.due) >= 0, 'the ball runs');
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+    script.stdin.end();
+    await once(script, 'exit');
+  }
+});

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a page adds: at device pixel ratio 2 each pixel is a crisp 2 × 2
-// square; a tap places an item and a long press does what the right button
-// does; after one visit the page loads and plays with the network off, and
+// What a page adds: the window at the largest whole number of device pixels
+// a pixel that fits, smaller where even one does not; at device pixel ratio
+// 2 each pixel is a crisp 2 × 2 square; a tap places an item and a long press does what the right button
+// does; the page can be installed, after one visit it loads and plays with
+// the network off, and
 // a new version replaces the offline copy once the page is seen online.
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -49,6 +51,46 @@ test('at device pixel ratio 2 the window is drawn in crisp doubled pixels', () =
     assert.deepEqual(errors, []);
   }));
 
+test('the window takes the largest whole factor that fits, and shrinks where one does not', () =>
+  withGame({}, async (game) => {
+    const { page, errors } = game;
+    // Browser window in CSS pixels, device pixel ratio: device pixels a window
+    // pixel. Each case differs from the one before in size, since Chromium's
+    // emulation of another ratio alone raises no event for the page.
+    const cases = [
+      [800, 640, 1, 1],
+      [1300, 1200, 1, 2],
+      [1300, 1100, 1, 1],    // 1100 is under twice 552
+      [1800, 1700, 1, 3],
+      [800, 640, 1.5, 1],
+      [820, 640, 2, 2],
+      [800, 640, 3, 3],
+      [390, 844, 1, 390 / 584],  // a phone, upright
+    ];
+    // Notes the browser window each fit was made for.
+    await page.evaluate(() => {
+      const fit = ZtxScreen.fit.bind(ZtxScreen);
+      ZtxScreen.fit = () => {
+        fit();
+        window.fittedTo = [innerWidth, innerHeight, devicePixelRatio];
+      };
+      ZtxScreen.fit();
+    });
+    for (const [width, height, ratio, scale] of cases) {
+      await page.setViewport({ width, height, deviceScaleFactor: ratio });
+      await until(page, (...wanted) => String(window.fittedTo) === String(wanted), width, height, ratio);
+      const shown = await page.evaluate(() => {
+        const box = ZtxScreen.canvas.getBoundingClientRect();
+        return { scale: ZtxScreen.deviceScale, right: box.right, bottom: box.bottom, smooth: ZtxScreen.context.imageSmoothingEnabled };
+      });
+      const label = `${width} × ${height} at ${ratio}`;
+      assert.ok(Math.abs(shown.scale - scale) < 1e-9, `${label}: ${shown.scale} device pixels a pixel`);
+      assert.ok(shown.right <= width && shown.bottom <= height, `${label}: the window fits`);
+      assert.equal(shown.smooth, scale < 1, `${label}: smoothed only when shrunk`);
+    }
+    assert.deepEqual(errors, []);
+  }));
+
 test('a tap places an item, and a long press clears it as the right button does', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
@@ -76,9 +118,13 @@ test('a tap places an item, and a long press clears it as the right button does'
     assert.deepEqual(errors, []);
   }));
 
-test('after one visit the page loads and plays with the network off', () =>
+test('the page can be installed, and after one visit loads and plays with the network off', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
+    const manifest = await game.cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    assert.equal(JSON.parse(manifest.data).name, 'A Zentrix');
+    assert.deepEqual((await game.cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
     await until(page, () => navigator.serviceWorker.controller !== null);
     await page.setOfflineMode(true);
     await game.server.close();

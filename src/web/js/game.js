@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calls into the game, and waking it when its next timer tick is due. The
 // game reads the page's clock in whole milliseconds rounded up, so a tick is
-// due once that rounded clock has reached it; the page sets a timeout to that
-// moment and checks again when it comes. Timers tick at least their interval
-// apart and a late tick is not made up: the game keeps that pace, the page
-// only wakes it.
+// due once that rounded clock has reached it, which it does as soon as the
+// clock is past the millisecond before. The page sets a timeout for the first
+// whole number of milliseconds that takes it past (a timeout to the due
+// millisecond itself would fire just after it, a millisecond late by the
+// rounded clock, every tick) and checks again when it comes. Timers tick at
+// least their interval apart and a late tick is not made up: the game keeps
+// that pace, the page only wakes it.
 
 const ZtxGame = {
   timeout: 0,
@@ -31,7 +34,7 @@ const ZtxGame = {
   arm() {
     clearTimeout(this.timeout);
     this.timeout = 0;
-    if (this.due >= 0) this.timeout = setTimeout(() => this.check(), Math.ceil(this.due - performance.now()));
+    if (this.due >= 0) this.timeout = setTimeout(() => this.check(), Math.floor(this.due - performance.now()));
   },
 
   check() {

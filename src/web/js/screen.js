@@ -21,6 +21,16 @@ const ZtxScreen = {
     this.pictureContext = this.picture.getContext('2d', { alpha: true });
     window.addEventListener('resize', () => this.fit());
     this.fit();
+    this.watchRatio();
+  },
+
+  // A new device pixel ratio with the same size in CSS pixels (the window
+  // moved to another screen) is no resize.
+  watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      this.fit();
+      this.watchRatio();
+    }, { once: true });
   },
 
   fit() {
@@ -49,9 +59,12 @@ const ZtxScreen = {
 
   // Window pixels, RGBA bytes.
   present(x, y, width, height, rgba) {
-    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    this.pictureContext.putImageData(new ImageData(pixels, width, height), x, y);
-    if (this.deviceScale < 1) this.copy(0, 0, this.width, this.height);
+    const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+    this.pictureContext.putImageData(pixels, x, y);
+    // At one device pixel a window pixel the pixels go straight on: cheaper
+    // than clearing and copying the area, once for every frame of the ball.
+    if (this.deviceScale === 1) this.context.putImageData(pixels, x, y);
+    else if (this.deviceScale < 1) this.copy(0, 0, this.width, this.height);
     else this.copy(x, y, width, height);
   },
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One test's own browser: Debian's Chromium, headless, with a fresh profile,
-// stopped by its process id when the test ends; and the game's page in it.
+// stopped when the test ends; and the game's page in it. The browser talks
+// to the test over a pipe and quits when the pipe closes, so it dies with the
+// test even when the test is killed outright (a timeout's SIGKILL). It runs
+// in a process group of its own, which closing kills, and nothing else.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -20,6 +23,7 @@ export async function launchBrowser({ deviceScaleFactor = 1, width = 800, height
   const browser = await puppeteer.launch({
     executablePath: process.env.ZTX_CHROMIUM || '/usr/bin/chromium',
     headless: true,
+    pipe: true,
     userDataDir: profile,
     args,
     defaultViewport: { width, height, deviceScaleFactor },
@@ -30,7 +34,7 @@ export async function launchBrowser({ deviceScaleFactor = 1, width = 800, height
     async close() {
       await browser.close().catch(() => {});
       try {
-        process.kill(pid, 'SIGKILL');
+        process.kill(-pid, 'SIGKILL');
       } catch {
         // Already gone.
       }

@@ -4,7 +4,7 @@
 // tests run virtually so that the game's timers tick exactly as many times as
 // a test lets them, however busy the machine.
 import { execFileSync } from 'node:child_process';
-import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
@@ -102,4 +102,15 @@ export async function writeScratch(game, name, bytes) {
   const path = join(game.scratch, name);
   await writeFile(path, bytes);
   return path;
+}
+
+// Every file of the page's folder, by its path in it ("assets/tiles.png").
+export async function pageFiles(under = '') {
+  const files = [];
+  for (const entry of await readdir(join(paths.page, under), { withFileTypes: true })) {
+    const name = under ? `${under}/${entry.name}` : entry.name;
+    if (entry.isDirectory()) files.push(...(await pageFiles(name)));
+    else files.push(name);
+  }
+  return files;
 }
