@@ -6,13 +6,15 @@
 # Per screen: the pace it asks for on Easy, Moderate and Hard (the slowest
 # rung of the ladder at which 80 % of 20 seeds finish with no ball lost); the
 # clock used (median share), the placements (mean) and the clock spread (the
-# most clock used over the median), over 100 seeds on Easy at pace 1200,800.
+# most clock used over the median), over 100 seeds on Easy at pace 800,500,
+# which finishes every screen: at a slower pace the later screens lose their
+# balls at the start, and say nothing of the rest of the game.
 # Then each goal with the figures it stands on: the ramp of paces asked,
 # the order of the difficulties, the clock, the luck, the placements, the
 # kinds each game meets and the variety of the set.
 #
-# It takes about 20 minutes of CPU in a Release build (2 cores: about 10
-# minutes), most of it in the paces asked on Hard.
+# It takes about 10 minutes of CPU in a Release build (9 min 43 s measured;
+# two screens at once), most of it in the paces asked on Hard.
 #
 # usage: tools/levels/measure.sh [ZTX [LEVELS [JOBS]]]
 #   ZTX defaults to build/release/tools/ztx/ztx, LEVELS to Levels, JOBS (runs
@@ -25,15 +27,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Two runs a screen, the longest first: stats (paces asked; kinds met and the
-# ball's speed over 20 seeds, Easy at 1200,800) and solve (100 seeds there).
+# ball's speed over 20 seeds, Easy at 800,500) and solve (100 seeds there).
 for file in "$levels"/*.ztx; do echo "stats $file"; done >"$work/jobs"
 for file in "$levels"/*.ztx; do echo "solve $file"; done >>"$work/jobs"
 xargs -P "$jobs" -L 1 sh -c '
     name=$(basename "$3" .ztx)
     if [ "$2" = stats ]; then
-        "$0" stats "$3" --solve --pace 1200,800 >"$1/$name.stats"
+        "$0" stats "$3" --solve --pace 800,500 >"$1/$name.stats"
     else
-        "$0" solve "$3" --seeds 100 --pace 1200,800 >"$1/$name.solve" || true
+        "$0" solve "$3" --seeds 100 --pace 800,500 >"$1/$name.solve" || true
     fi' "$ztx" "$work" <"$work/jobs"
 
 # One line a screen, fields parted by tabs: name; rungs asked on Easy,
@@ -82,7 +84,7 @@ echo "|---|---|---|---|---|---|---|"
 awk -F'\t' '{ printf "| %s | %s | %s | %s | %s %% | %s | %s |\n", $1, $5, $6, $7, $8, $9, $10 }' "$work/screens"
 echo
 echo "(paces asked: the slowest rung of the ladder at which 80 % of 20 seeds are finished with no ball lost;"
-echo "clock used, placements and clock spread: 100 seeds, Easy at pace 1200,800)"
+echo "clock used, placements and clock spread: 100 seeds, Easy at pace 800,500)"
 echo
 
 # The goals, each with the figures it stands on.
@@ -147,7 +149,7 @@ awk -F'\t' '
         for (i = 1; i <= count; i++)
             if ((name[i] < "U" && fastest[i] < 20) || slow[i] > 50) line = line " " name[i] " " fastest[i] "ms/" slow[i] "%"
         print "Ball under 20 ms before U, or slower than the start for over half a game:" (line == "" ? " none" : line)
-        print "Kinds met (mean a game; seeds meeting it at least once, at least 3 times; Easy at 1200,800, 20 seeds):"
+        print "Kinds met (mean a game; seeds meeting it at least once, at least 3 times; Easy at 800,500, 20 seeds):"
         for (i = 1; i <= count; i++) print "  " name[i] ": " meet[i]
     }' "$work/screens"
 "$ztx" stats "$levels" | grep -E '^(set|pill counts|families):'
