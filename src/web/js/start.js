@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starting the page. The program is fetched first (the page preloads it),
-// then the pictures and sounds and the shipped screens, and the kept screens
-// are read from the browser's storage meanwhile, all while the program
-// compiles; the pictures and sounds go into the in-memory file system and
-// the game starts on its title screen. The screens are wanted only once a
-// game starts: they go in once it has started, and until they are
-// in the window takes no input. Last the service worker is registered, which
+// Starting the page. The program is fetched first (the page preloads it,
+// and the two largest pictures beside it), then the pictures and sounds, and
+// the kept screens are read from the browser's storage meanwhile; the
+// pictures and sounds go into the in-memory file system and the game starts
+// on its title screen. The shipped screens are wanted only once a game
+// starts: they come next, not to hold up the pictures, and until they are in
+// the window takes no input. Last the service worker is registered, which
 // keeps the page's files for playing offline.
 
 const ZtxStart = {
@@ -20,7 +20,6 @@ const ZtxStart = {
     // After the rest of this script, which asks for the program.
     queueMicrotask(() => {
       this.assets = this.fetchAll('assets/', ZtxFiles.assets);
-      this.screens = this.fetchAll('Levels/', ZtxFiles.screens);
       this.kept = ZtxKept.load();
     });
   },
@@ -46,7 +45,9 @@ const ZtxStart = {
     ZtxWindow.setUp();
     ZtxGame.start(this.programPath, this.folders);
     ZtxWindow.tellHidden();
-    this.put(this.folders.shipped, await this.screens);
+    // In a task of their own, so that the first frame does not wait for the requests.
+    await new Promise((resolve) => setTimeout(resolve));
+    this.put(this.folders.shipped, await this.fetchAll('Levels/', ZtxFiles.screens));
     ZtxKept.mount(await this.kept);
     this.ready = true;
     if ('serviceWorker' in navigator) {
