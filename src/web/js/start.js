@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starting the page. The program is fetched first (the page preloads it,
-// and the two largest pictures beside it), then the pictures and sounds, and
-// the kept screens are read from the browser's storage meanwhile; the
-// pictures and sounds go into the in-memory file system and the game starts
-// on its title screen. The shipped screens are wanted only once a game
-// starts: they come next, not to hold up the pictures, and until they are in
-// the window takes no input. Last the service worker is registered, which
-// keeps the page's files for playing offline.
+// Starting the page. The program is fetched first (the page preloads it),
+// then the pictures and sounds, and the kept screens are read from the
+// browser's storage meanwhile; the pictures and sounds go into the in-memory
+// file system and the game starts on its title screen. The shipped screens
+// are wanted only once a game starts: they come next, in a task after the
+// first frame's, and until they are in the window takes no input. Last the
+// service worker is registered, which keeps the page's files for playing
+// offline.
 
 const ZtxStart = {
   // The program's own file, whose name is the application's title.
