@@ -31,8 +31,10 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const bouncing = screenFile({ '10,10': 21 });
 
 // One load in a fresh browser context, so nothing comes from a cache: the
-// first contentful paint and, if asked, every response's body.
-async function load(browser, url, bodies) {
+// first contentful paint, when the page's script drew the cabinet and the
+// game its first frame (the page's marks, none on the bare page) and, if
+// asked, every response's body.
+async function load(browser, url, bodies, game = true) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const responses = [];
@@ -40,12 +42,15 @@ async function load(browser, url, bodies) {
   await page.goto(url, { waitUntil: 'load' });
   await until(page, () => performance.getEntriesByName('first-contentful-paint').length > 0);
   const firstFrame = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+  const mark = (name) => page.evaluate((name) => performance.getEntriesByName(name)[0]?.startTime, name);
+  if (game) await until(page, () => performance.getEntriesByName('first frame drawn').length > 0);
+  const marks = { cabinet: await mark('cabinet drawn'), game: await mark('first frame drawn') };
   const files = [];
   for (const response of responses) {
     if (response.status() === 200) files.push({ url: response.url(), body: await response.buffer() });
   }
   await context.close();
-  return { firstFrame, files };
+  return { firstFrame, marks, files };
 }
 
 async function startPage(browser, url) {
@@ -99,13 +104,15 @@ const bare = await serve(args.bare);
 const { browser, close } = await launchBrowser();
 try {
   const load0 = loadavg()[0];
-  const gameFrames = [], bareFrames = [];
+  const gameFrames = [], bareFrames = [], cabinetMarks = [], gameMarks = [];
   let files = [];
   for (let round = 0; round < rounds; ++round) {
     const measured = await load(browser, game.url, round === 0);
     if (round === 0) files = measured.files;
     gameFrames.push(measured.firstFrame);
-    bareFrames.push((await load(browser, bare.url + 'bare.html', false)).firstFrame);
+    if (measured.marks.cabinet !== undefined) cabinetMarks.push(measured.marks.cabinet);
+    gameMarks.push(measured.marks.game);
+    bareFrames.push((await load(browser, bare.url + 'bare.html', false, false)).firstFrame);
   }
   const raw = files.reduce((sum, f) => sum + f.body.length, 0);
   const gzip = files.reduce((sum, f) => sum + gzipSync(f.body, { level: 9 }).length, 0);
@@ -131,6 +138,8 @@ try {
   console.log(`| Transfer, gzip -9 (brotli; uncompressed), ${files.length} files | ${kb(gzip)} (${kb(brotli)}; ${kb(raw)}) | ≤ 250 KB |`);
   console.log(`| Largest, gzip -9 | ${biggest.map((f) => `${f.name} ${kb(f.gzip)}`).join(', ')} | |`);
   console.log(`| First frame, median of ${rounds}: page / bare PNG page | ${ms(gameFrame)} / ${ms(bareFrame)} ms (× ${(gameFrame / bareFrame).toFixed(2)}) | ≤ × 1.5 |`);
+  const cabinetDrawn = cabinetMarks.length ? `${ms(median(cabinetMarks))} ms (in ${cabinetMarks.length} of ${rounds})` : 'never';
+  console.log(`| Drawn by the page's script, median: the cabinet / the game's first frame | ${cabinetDrawn} / ${ms(median(gameMarks))} ms | |`);
   console.log(`| Tick period at Interval 40, median / p99 (${periods.length} periods) | ${ms(median(periods))} / ${ms(percentile(periods, 0.99))} ms | |`);
   console.log(`| CPU at Interval 40, median of ${spans} spans of ${seconds} s (range) | ${pct(median(shares))} (${pct(Math.min(...shares))}–${pct(Math.max(...shares))}) | ≤ 2 % |`);
   console.log(`| CPU of a bare page putting two squares at that pace, the same spans | ${pct(median(floors))} (${pct(Math.min(...floors))}–${pct(Math.max(...floors))}) | (floor) |`);

@@ -65,6 +65,54 @@ test('the page is the Linux window, and plays screen A', () =>
     assert.deepEqual(errors, []);
   }));
 
+// The program held back: the page's script alone shows the cabinet, and
+// every pixel it shows is the game's first frame's but where the game draws
+// its two glyph buttons and its signature over the wood.
+test("before the program is in, the page's script shows the cabinet of the game's first frame", () =>
+  withGame({}, async (game) => {
+    // A context of its own: the first page's service worker would answer.
+    const page = await (await game.browser.createBrowserContext()).newPage();
+    await page.setRequestInterception(true);
+    let release, asked = false;
+    const held = new Promise((resolve) => (release = resolve));
+    page.on('request', async (request) => {
+      if (request.url().endsWith('.wasm')) {
+        asked = true;
+        await held;
+      }
+      request.continue();
+    });
+    await page.goto(game.server.url, { waitUntil: 'domcontentloaded' });
+    await until(page, () => performance.getEntriesByName('cabinet drawn').length > 0);
+    await page.evaluate(() => {
+      window.early = ZtxScreen.pixels();
+      const present = ZtxScreen.present;
+      ZtxScreen.present = function (...args) {
+        present.apply(this, args);
+        window.first ??= this.pixels();
+      };
+    });
+    assert.ok(asked && !(await page.evaluate(() => ZtxScreen.drawn)), 'the program held back');
+    release();
+    await until(page, () => window.first !== undefined);
+    const found = await page.evaluate(() => {
+      const early = window.early.data, first = window.first.data;
+      let shown = 0, inside = 0;
+      const differ = [];
+      for (let i = 0; i < early.length; i += 4) {
+        if (first[i + 3] !== 0) ++inside;
+        if (early[i + 3] === 0) continue;
+        ++shown;
+        if ([0, 1, 2, 3].some((c) => early[i + c] !== first[i + c])) differ.push({ x: (i / 4) % 584, y: Math.floor(i / 4 / 584) });
+      }
+      return { shown, inside, differ };
+    });
+    assert.ok(found.shown > 0.95 * found.inside, `the cabinet shows ${found.shown} of the window's ${found.inside} pixels`);
+    const glyphs = ({ x, y }) => x >= 509 && x < 540 && y >= 1 && y < 15;
+    const signature = ({ x, y }) => x >= 20 && x < 300 && y >= 468 && y < 500;
+    assert.deepEqual(found.differ.filter((p) => !glyphs(p) && !signature(p)), [], 'pixels the game does not show');
+  }));
+
 test('the About box is cut to its ellipse, and play goes on behind it', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;

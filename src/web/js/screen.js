@@ -10,6 +10,7 @@ const ZtxScreen = {
   height: 552,
   deviceScale: 1,  // device pixels per window pixel
   cssScale: 1,     // CSS pixels per window pixel
+  drawn: false,    // whether the game has drawn into the window yet
 
   setUp() {
     this.cabinet = document.getElementById('cabinet');
@@ -60,6 +61,8 @@ const ZtxScreen = {
 
   // Window pixels, RGBA bytes.
   present(x, y, width, height, rgba) {
+    if (!this.drawn) performance.mark('first frame drawn');
+    this.drawn = true;
     const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
     // At one device pixel a window pixel the pixels go straight on, and only
     // there: cheaper than putting them into the picture and copying the area,

@@ -17,18 +17,24 @@ const ZtxStart = {
 
   begin() {
     Module.onRuntimeInitialized = () => this.runtimeReady();
+    ZtxScreen.setUp();
     // After the rest of this script, which asks for the program.
     queueMicrotask(() => {
-      this.assets = this.fetchAll('assets/', ZtxFiles.assets);
+      this.assets = this.fetchAll('assets/', ZtxFiles.assets, (file) => {
+        if (file.name === ZtxCabinet.file) ZtxCabinet.show(file.bytes).catch((error) => console.warn(error));
+      });
       this.kept = ZtxKept.load();
     });
   },
 
-  fetchAll(folder, names) {
+  // Each file is handed to `arrived`, if given, as it comes.
+  fetchAll(folder, names, arrived = () => {}) {
     return Promise.all(names.map(async (name) => {
       const response = await fetch(folder + name);
       if (!response.ok) throw new Error(folder + name + ': ' + response.status);
-      return { name: name, bytes: new Uint8Array(await response.arrayBuffer()) };
+      const file = { name: name, bytes: new Uint8Array(await response.arrayBuffer()) };
+      arrived(file);
+      return file;
     }));
   },
 
@@ -39,7 +45,6 @@ const ZtxStart = {
 
   async runtimeReady() {
     this.put(this.folders.assets, await this.assets);
-    ZtxScreen.setUp();
     ZtxControls.setUp();
     ZtxPointer.setUp();
     ZtxWindow.setUp();
