@@ -38,6 +38,7 @@ const ZtxCabinet = {
     const panel = this.titlePanel;
     context.fillStyle = '#000';
     context.fillRect(panel.x, panel.y, panel.width, panel.height);
+    ZtxScreen.shown = true;
     ZtxScreen.copy(0, 0, ZtxScreen.width, ZtxScreen.height);
     performance.mark('cabinet drawn');
   },

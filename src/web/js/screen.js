@@ -11,6 +11,7 @@ const ZtxScreen = {
   deviceScale: 1,  // device pixels per window pixel
   cssScale: 1,     // CSS pixels per window pixel
   drawn: false,    // whether the game has drawn into the window yet
+  shown: false,    // whether anything has, the page's cabinet or the game
 
   setUp() {
     this.cabinet = document.getElementById('cabinet');
@@ -56,13 +57,14 @@ const ZtxScreen = {
     style.setProperty('--left', left + 'px');
     style.setProperty('--top', top + 'px');
     this.context.imageSmoothingEnabled = this.deviceScale < 1;
-    this.copy(0, 0, this.width, this.height);
+    // Nothing yet is nothing to paint.
+    if (this.shown) this.copy(0, 0, this.width, this.height);
   },
 
   // Window pixels, RGBA bytes.
   present(x, y, width, height, rgba) {
     if (!this.drawn) performance.mark('first frame drawn');
-    this.drawn = true;
+    this.drawn = this.shown = true;
     const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
     // At one device pixel a window pixel the pixels go straight on, and only
     // there: cheaper than putting them into the picture and copying the area,

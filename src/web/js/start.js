@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starting the page. The program is fetched first (the page preloads it),
-// then the pictures and sounds, and the kept screens are read from the
+// Starting the page. The window is sized at once, and shows the cabinet as
+// soon as its picture is in. The program is fetched first (the page preloads
+// it), then the pictures and sounds, and the kept screens are read from the
 // browser's storage meanwhile; the pictures and sounds go into the in-memory
 // file system and the game starts on its title screen. The shipped screens
 // are wanted only once a game starts: they come next, in a task after the
