@@ -7,14 +7,21 @@
 // replaces this one whole. The places are the game's layout table's.
 
 const ZtxCabinet = {
-  file: 'background.png',
+  path: 'assets/background.png',
   picture: { x: -5, y: -5, width: 593, height: 564 },
   titlePanel: { x: 24, y: 36, width: 533, height: 409 },
   shape: { width: 584, height: 545, corner: 100 },
 
-  // From the bytes fetched for the game, decoded off the main thread; drawn
-  // only if the game has not drawn its own first frame by then.
-  async show(png) {
+  // The picture's bytes, fetched once: the game reads them too.
+  bytes: fetch('assets/background.png').then(async (response) => {
+    if (!response.ok) throw new Error(response.url + ': ' + response.status);
+    return new Uint8Array(await response.arrayBuffer());
+  }),
+
+  // Decoded off the main thread; drawn only if the game has not drawn its
+  // own first frame by then.
+  async show() {
+    const png = await this.bytes;
     const wood = await createImageBitmap(new Blob([png], { type: 'image/png' }), { colorSpaceConversion: 'none' });
     if (!ZtxScreen.drawn) this.draw(wood);
   },
@@ -55,3 +62,6 @@ const ZtxCabinet = {
     return Math.round(radius - dx);
   },
 };
+
+ZtxScreen.setUp();
+ZtxCabinet.show().catch((error) => console.warn('The cabinet could not be shown early:', error));

@@ -18,24 +18,20 @@ const ZtxStart = {
 
   begin() {
     Module.onRuntimeInitialized = () => this.runtimeReady();
-    ZtxScreen.setUp();
     // After the rest of this script, which asks for the program.
     queueMicrotask(() => {
-      this.assets = this.fetchAll('assets/', ZtxFiles.assets, (file) => {
-        if (file.name === ZtxCabinet.file) ZtxCabinet.show(file.bytes).catch((error) => console.warn(error));
-      });
+      this.assets = this.fetchAll('assets/', ZtxFiles.assets);
       this.kept = ZtxKept.load();
     });
   },
 
-  // Each file is handed to `arrived`, if given, as it comes.
-  fetchAll(folder, names, arrived = () => {}) {
+  fetchAll(folder, names) {
     return Promise.all(names.map(async (name) => {
+      // The cabinet's script has asked for its picture already.
+      if (folder + name === ZtxCabinet.path) return { name: name, bytes: await ZtxCabinet.bytes };
       const response = await fetch(folder + name);
       if (!response.ok) throw new Error(folder + name + ': ' + response.status);
-      const file = { name: name, bytes: new Uint8Array(await response.arrayBuffer()) };
-      arrived(file);
-      return file;
+      return { name: name, bytes: new Uint8Array(await response.arrayBuffer()) };
     }));
   },
 
