@@ -22,22 +22,28 @@ GlyphLook GlyphLookFor(bool mouseOver, bool held) {
     return mouseOver ? GlyphLook::Raised : GlyphLook::Flat;
 }
 
-Cabinet::Cabinet(const PictureBook& pictures)
-    : wood_(pictures.Load("background.png", kPureGreen)),
-      close_(pictures.Load("close.png", kKeyBlack)),
-      minimize_(pictures.Load("minimize.png", kKeyBlack)),
-      header_(pictures.Load("header.png", kKeyBlack)),
-      boardFrame_(pictures.Load("frame.png")),
-      title_(pictures.Load("title.png")),
-      tiles_(pictures.Load("tiles.png")),
-      font_(pictures.Load("font.png")),
+Cabinet::Cabinet(PictureBook pictures)
+    : pictures_(std::move(pictures)),
+      wood_(pictures_.Load("background.png", kPureGreen)),
+      close_(pictures_.Load("close.png", kKeyBlack)),
+      minimize_(pictures_.Load("minimize.png", kKeyBlack)),
+      title_(pictures_.Load("title.png")),
+      font_(pictures_.Load("font.png")),
       outline_(MainWindowOutline()),
       board_(kBoard.width, kBoard.height, kOpaqueBlack),
       palette_(kPalette.width, kPalette.height, kOpaqueBlack),
       frame_(kWindowSize.width, kWindowSize.height) {
-    for (int i = 0; i < kGlintCount; ++i) glints_[i] = pictures.Load("glint" + std::to_string(i + 1) + ".png");
+    for (int i = 0; i < kGlintCount; ++i) glints_[i] = pictures_.Load("glint" + std::to_string(i + 1) + ".png");
     for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = std::string(kLabelStartTexts[i]);
     Invalidate(frame_.Bounds());
+}
+
+const Cabinet::PlayPictures& Cabinet::Play() {
+    if (!play_) {
+        play_ = PlayPictures{pictures_.Load("header.png", kKeyBlack), pictures_.Load("frame.png"),
+                             TileSheet(pictures_.Load("tiles.png"))};
+    }
+    return *play_;
 }
 
 std::vector<Rect> Cabinet::TakeRepainted() {
@@ -68,7 +74,7 @@ void Cabinet::DrawTile(Surface surface, int x, int y, int tile) {
     const Rect area =
         Rect{x, y, TileSheet::kTileSize, TileSheet::kTileSize}.Intersected(SurfaceImage(surface).Bounds());
     if (area.IsEmpty()) return;
-    tiles_.Draw(SurfaceImage(surface), x, y, tile);
+    Play().tiles.Draw(SurfaceImage(surface), x, y, tile);
     if (panel_ == PanelId::Play) Invalidate(area.Moved(SurfaceRect(surface).TopLeft()));
 }
 
@@ -193,8 +199,9 @@ void Cabinet::PaintPlayPanel(const Rect& area) {
     const Rect clip = kPlayPanel.Intersected(area);
     if (clip.IsEmpty()) return;
     frame_.Fill(clip, kOpaqueBlack);
-    frame_.DrawScaled(header_, header_.Bounds(), InPlayPanel(kHeaderPicture), clip);
-    frame_.Draw(boardFrame_, boardFrame_.Bounds(), InPlayPanel(kFramePicture).TopLeft(), clip);
+    const PlayPictures& play = Play();
+    frame_.DrawScaled(play.header, play.header.Bounds(), InPlayPanel(kHeaderPicture), clip);
+    frame_.Draw(play.boardFrame, play.boardFrame.Bounds(), InPlayPanel(kFramePicture).TopLeft(), clip);
     for (const Surface surface : {Surface::Board, Surface::Palette}) {
         const Rect place = SurfaceRect(surface);
         frame_.Draw(SurfaceImage(surface), SurfaceImage(surface).Bounds(), place.TopLeft(), clip);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,9 @@ GlyphLook GlyphLookFor(bool mouseOver, bool held);
 
 class Cabinet {
 public:
-    explicit Cabinet(const PictureBook& pictures);
+    // Keeps the book: the play panel's pictures are decoded when first
+    // needed, as a window opens on its title.
+    explicit Cabinet(PictureBook pictures);
 
     // The whole window, clear outside its outline.
     const Image& Frame() const { return frame_; }
@@ -76,11 +79,18 @@ private:
     void PaintTitlePanel(const Rect& area);
     void ClearOutsideOutline(const Rect& area);
 
+    struct PlayPictures {
+        Image header, boardFrame;
+        TileSheet tiles;
+    };
+    const PlayPictures& Play();
+
     // Pictures.
-    Image wood_, close_, minimize_, header_, boardFrame_, title_;
+    PictureBook pictures_;
+    Image wood_, close_, minimize_, title_;
     std::array<Image, 4> glints_;
-    TileSheet tiles_;
     BitmapFont font_;
+    std::optional<PlayPictures> play_;
     Outline outline_;
 
     // State.

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "web/JsPage.h"
@@ -26,9 +25,14 @@ Millis Now() { return static_cast<Millis>(std::ceil(emscripten_get_now())); }
 // The folder the page put the pictures and sounds in.
 std::string assetFolder;
 
+// Read in one piece: a byte at a time costs the start of the page dearly.
 ztx::frontend::AssetBytes Asset(std::string_view name) {
-    std::ifstream file(assetFolder + "/" + std::string(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ifstream file(assetFolder + "/" + std::string(name), std::ios::binary | std::ios::ate);
+    if (!file) return {};
+    ztx::frontend::AssetBytes bytes(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+    return bytes;
 }
 
 ztx::MouseButton Button(int button) {
@@ -70,6 +74,7 @@ EMSCRIPTEN_KEEPALIVE void ztx_pointer_up(int x, int y, int button) {
     frontEnd->PointerUp({x, y}, Button(button));
 }
 
+EMSCRIPTEN_KEEPALIVE void ztx_describe_about() { frontEnd->DescribeAbout(); }
 EMSCRIPTEN_KEEPALIVE void ztx_play_game() { frontEnd->PlayGame(); }
 EMSCRIPTEN_KEEPALIVE void ztx_menu_opened() { frontEnd->MenuOpened(); }
 // `chosen` is the item's index, or -1 when the menu closed with no choice.

@@ -28,6 +28,7 @@ public:
     virtual void AddButton(frontend::ButtonId id, std::string_view caption, const frontend::Rect& place) = 0;
     // An empty caption is a separator line.
     virtual void AddMenuItem(MenuId menu, std::string_view caption, bool checked) = 0;
+    // The About box, described when the page first opens it.
     virtual void SetAboutPicture(const frontend::Image& picture) = 0;
     virtual void AddAboutText(const frontend::AboutText& text) = 0;
     virtual void SetAboutButton(std::string_view caption, const frontend::Rect& place) = 0;

@@ -68,6 +68,9 @@ void WebFrontEnd::LayOutControls() {
     for (const MenuId menu : kMenus)
         for (const frontend::MenuItem& item : menus_[static_cast<int>(menu)])
             page_.AddMenuItem(menu, item.caption, item.checked);
+}
+
+void WebFrontEnd::DescribeAbout() {
     page_.SetAboutPicture(AboutPicture(pictures_));
     for (const frontend::AboutText& text : frontend::kAboutTexts) page_.AddAboutText(text);
     page_.SetAboutButton(frontend::kAboutOk, frontend::kAboutOkButton);

@@ -38,6 +38,9 @@ public:
 
     // Lays out the page's controls and starts the game on its title screen.
     void Start();
+    // Hands the page the About box's picture, texts and button. The page
+    // asks when the box first opens: its picture is not decoded before.
+    void DescribeAbout();
     // Runs the ticks that are due.
     void Wake();
     // When the page should next wake, if any timer runs.

@@ -45,7 +45,7 @@ test('the page is the Linux window, and plays screen A', () =>
     const shot = await shotOfWindow(page);
     assert.equal(shot.width, 584, 'the window at one device pixel a pixel');
     const shown = await page.evaluate(() => {
-      const picture = ZtxScreen.pictureContext.getImageData(0, 0, 584, 552).data;
+      const picture = ZtxScreen.pixels().data;
       const buttons = ZtxControls.buttons.map((b) => ({ x: b.offsetLeft, y: b.offsetTop, w: b.offsetWidth, h: b.offsetHeight }));
       return { alpha: Array.from(picture.filter((_, i) => i % 4 === 3)), buttons };
     });

@@ -30,7 +30,7 @@ test('at device pixel ratio 2 the window is drawn in crisp doubled pixels', () =
     });
     assert.deepEqual(shown, [584 * 2, 552 * 2, 0, 0]);
     const picture = await page.evaluate(() => {
-      const data = ZtxScreen.pictureContext.getImageData(0, 0, 584, 552).data;
+      const data = ZtxScreen.pixels().data;
       const buttons = ZtxControls.buttons.map((b) => [b.offsetLeft, b.offsetTop, b.offsetWidth, b.offsetHeight]);
       return { pixels: Array.from(data), buttons };
     });

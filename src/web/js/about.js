@@ -54,7 +54,11 @@ const ZtxAbout = {
   },
 
   open() {
-    if (!this.shown) this.shown = this.build();
+    if (!this.shown) {
+      // The game describes the box when it first opens, not at start.
+      Module._ztx_describe_about();
+      this.shown = this.build();
+    }
     const { veil, box } = this.shown;
     if (!this.offset) {
       // First shown in the middle of the window.

@@ -20,7 +20,8 @@ const ZtxControls = {
     ZtxDom.place(button, rect);
     button.addEventListener('click', () => this.press(id, button));
     this.buttons[id] = button;
-    if (id === 0) button.focus();
+    // Focused once the rest is laid out too: focus lays out the page.
+    if (id === 0) queueMicrotask(() => button.focus());
   },
 
   press(id, button) {

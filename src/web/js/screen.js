@@ -34,6 +34,7 @@ const ZtxScreen = {
   },
 
   fit() {
+    this.keepPicture();
     const ratio = window.devicePixelRatio || 1;
     const room = { width: window.innerWidth * ratio, height: window.innerHeight * ratio };
     const fits = Math.min(room.width / this.width, room.height / this.height);
@@ -60,12 +61,30 @@ const ZtxScreen = {
   // Window pixels, RGBA bytes.
   present(x, y, width, height, rgba) {
     const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+    // At one device pixel a window pixel the pixels go straight on, and only
+    // there: cheaper than putting them into the picture and copying the area,
+    // once for every frame of the ball. The shown canvas is then the picture,
+    // taken back before the scale changes.
+    if (this.deviceScale === 1) {
+      this.context.putImageData(pixels, x, y);
+      this.pictureBehind = true;
+      return;
+    }
     this.pictureContext.putImageData(pixels, x, y);
-    // At one device pixel a window pixel the pixels go straight on: cheaper
-    // than clearing and copying the area, once for every frame of the ball.
-    if (this.deviceScale === 1) this.context.putImageData(pixels, x, y);
-    else if (this.deviceScale < 1) this.copy(0, 0, this.width, this.height);
+    if (this.deviceScale < 1) this.copy(0, 0, this.width, this.height);
     else this.copy(x, y, width, height);
+  },
+
+  // The window's whole picture, RGBA.
+  pixels() {
+    this.keepPicture();
+    return this.pictureContext.getImageData(0, 0, this.width, this.height);
+  },
+
+  keepPicture() {
+    if (!this.pictureBehind) return;
+    this.pictureContext.putImageData(this.context.getImageData(0, 0, this.width, this.height), 0, 0);
+    this.pictureBehind = false;
   },
 
   copy(x, y, width, height) {

@@ -3,9 +3,10 @@
 // then the pictures and sounds, and the kept screens are read from the
 // browser's storage meanwhile; the pictures and sounds go into the in-memory
 // file system and the game starts on its title screen. The shipped screens
-// are wanted only once a game starts: they come next, and until they are in
-// the window takes no input. Last the service worker is registered, which
-// keeps the page's files for playing offline.
+// are wanted only once a game starts: they come next, in a task after the
+// first frame's, and until they are in the window takes no input. Last the
+// service worker is registered, which keeps the page's files for playing
+// offline.
 
 const ZtxStart = {
   // The program's own file, whose name is the application's title.
@@ -44,6 +45,8 @@ const ZtxStart = {
     ZtxWindow.setUp();
     ZtxGame.start(this.programPath, this.folders);
     ZtxWindow.tellHidden();
+    // In a task of their own, so that the first frame does not wait for the requests.
+    await new Promise((resolve) => setTimeout(resolve));
     this.put(this.folders.shipped, await this.fetchAll('Levels/', ZtxFiles.screens));
     ZtxKept.mount(await this.kept);
     this.ready = true;
