@@ -27,13 +27,14 @@ test('the page is the Linux window, and plays screen A', () =>
     assert.match(policy, /default-src 'self'/);
     assert.doesNotMatch(policy, /https?:|\*|blob:|data:|'unsafe-inline'|'unsafe-eval'/);
     // Static files: one page, its program in one script and one module, the
-    // scripts of the window and of the cabinet shown before the program, a
-    // service worker, its style, manifest, pictures, sounds and screens; all
-    // it loads comes from its own folder under the path it is served at.
+    // scripts of the window, of the cabinet shown before the program and of
+    // their places, a service worker, its style, manifest, pictures, sounds
+    // and screens; all it loads comes from its own folder under the path it
+    // is served at.
     const files = await pageFiles();
     const ofKind = (kind) => files.filter((name) => extname(name) === kind).map((name) => basename(name)).sort();
     assert.deepEqual([ofKind('.html'), ofKind('.js'), ofKind('.wasm'), ofKind('.css'), ofKind('.webmanifest')],
-      [['index.html'], ['Zentrix.js', 'cabinet.js', 'screen.js', 'sw.js'], ['Zentrix.wasm'], ['zentrix.css'], ['manifest.webmanifest']]);
+      [['index.html'], ['Zentrix.js', 'cabinet.js', 'layout.js', 'screen.js', 'sw.js'], ['Zentrix.wasm'], ['zentrix.css'], ['manifest.webmanifest']]);
     assert.deepEqual(ofKind('.ztx'), [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'].map((letter) => letter + '.ztx'), 'the shipped screens');
     assert.deepEqual(files.filter((name) => !['.html', '.js', '.wasm', '.css', '.webmanifest', '.png', '.wav', '.ztx']
       .includes(extname(name))), []);

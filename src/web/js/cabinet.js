@@ -4,14 +4,10 @@
 // draws it (pure green clear, cut to the window's rounded outline, the title
 // panel black), so the window is there from the start. The buttons on the
 // wood and the signature come with the game's own first frame, which
-// replaces this one whole. The places are the game's layout table's.
+// replaces this one whole. The places are the game's layout table's, in
+// layout.js.
 
 const ZtxCabinet = {
-  path: 'assets/background.png',
-  picture: { x: -5, y: -5, width: 593, height: 564 },
-  titlePanel: { x: 24, y: 36, width: 533, height: 409 },
-  shape: { width: 584, height: 545, corner: 100 },
-
   // The picture's bytes, fetched once: the game reads them too.
   bytes: fetch('assets/background.png').then(async (response) => {
     if (!response.ok) throw new Error(response.url + ': ' + response.status);
@@ -27,39 +23,26 @@ const ZtxCabinet = {
   },
 
   draw(wood) {
-    const { x, y, width, height } = this.picture;
+    const { x, y, width, height } = ZtxLayout.picture;
     const context = ZtxScreen.pictureContext;
     context.drawImage(wood, 0, 0, width, height, x, y, width, height);
     const frame = context.getImageData(0, 0, ZtxScreen.width, ZtxScreen.height);
     const rgba = frame.data;
-    for (let i = 0; i < rgba.length; i += 4) {
-      if (rgba[i] === 0 && rgba[i + 1] === 255 && rgba[i + 2] === 0) rgba[i + 3] = 0;
+    const [red, green, blue] = ZtxLayout.pictureClear;
+    const shown = new Uint8Array(ZtxScreen.width * ZtxScreen.height);
+    for (const run of ZtxLayout.outline) {
+      for (let row = run.y; row < run.y + run.height; ++row) shown.fill(1, row * ZtxScreen.width + run.x, row * ZtxScreen.width + run.x + run.width);
     }
-    for (let row = 0; row < ZtxScreen.height; ++row) {
-      const inset = this.inset(row);
-      for (let column = 0; column < ZtxScreen.width; ++column) {
-        if (column < inset || column >= ZtxScreen.width - inset) rgba[(row * ZtxScreen.width + column) * 4 + 3] = 0;
-      }
+    for (let i = 0; i < rgba.length; i += 4) {
+      if (!shown[i / 4] || (rgba[i] === red && rgba[i + 1] === green && rgba[i + 2] === blue)) rgba[i + 3] = 0;
     }
     context.putImageData(frame, 0, 0);
-    const panel = this.titlePanel;
+    const panel = ZtxLayout.titlePanel;
     context.fillStyle = '#000';
     context.fillRect(panel.x, panel.y, panel.width, panel.height);
     ZtxScreen.shown = true;
     ZtxScreen.copy(0, 0, ZtxScreen.width, ZtxScreen.height);
     performance.mark('cabinet drawn');
-  },
-
-  // How far the row is indented on each side; below the outline, wholly.
-  inset(row) {
-    const { width, height, corner } = this.shape;
-    if (row >= height) return width;
-    const radius = corner / 2;
-    const centre = row + 0.5;
-    const dy = centre < radius ? radius - centre : centre > height - radius ? centre - (height - radius) : 0;
-    if (dy === 0) return 0;
-    const dx = radius * Math.sqrt(Math.max(0, 1 - (dy / radius) * (dy / radius)));
-    return Math.round(radius - dx);
   },
 };
 

@@ -6,8 +6,8 @@
 // what it drew is copied over, scaled, as it reports it.
 
 const ZtxScreen = {
-  width: 584,
-  height: 552,
+  width: ZtxLayout.window.width,
+  height: ZtxLayout.window.height,
   deviceScale: 1,  // device pixels per window pixel
   cssScale: 1,     // CSS pixels per window pixel
   drawn: false,    // whether the game has drawn into the window yet
