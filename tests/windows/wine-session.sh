@@ -60,10 +60,14 @@ ENV
 stop() {
   local dir=$1
   [ -f "$dir/env" ] || return 0
-  # shellcheck source=/dev/null
-  source "$dir/env"
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
+  # Only the server of the prefix this session made, named on the line
+  # itself: without a prefix wineserver -k stops the user's own Wine.
+  local prefix
+  prefix="$(cd "$dir" && pwd)/prefix"
+  if [ -d "$prefix" ]; then
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$prefix" wineserver -w 2>/dev/null || true
+  fi
   if [ -f "$dir/xvfb.pid" ]; then
     kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
   fi
