@@ -17,6 +17,14 @@ inline constexpr std::string_view kPathSeparators = "/\\";
 inline constexpr std::string_view kPathSeparators = "/";
 #endif
 
+// Creates a file that must not exist yet, for writing, as a new file there
+// would be created. Its descriptor, or -1 with errno EEXIST if the name is
+// taken.
+int CreateNewFile(const std::string& path);
+unsigned long ProcessId();
+// Writes a first part of `data`: how much, or -1 or 0 if nothing could be.
+long long WriteSome(int fd, std::string_view data);
+
 // The file's whole content, or nothing if it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 bool Exists(const std::string& path);

@@ -18,30 +18,6 @@
 
 namespace ztx {
 
-int FileLayer::CreateTemporary(const std::string& folder, std::string& path) {
-    // Mode 0666 lets the umask decide, as for any file the program creates.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = folder + "/.ztx-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            path = name;
-            return fd;
-        }
-        if (errno != EEXIST) return -1;
-    }
-    return -1;
-}
-
-bool FileLayer::WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 bool FileLayer::Sync(int fd) { return fsync(fd) == 0; }
 
 bool FileLayer::Close(int fd) { return close(fd) == 0; }
@@ -63,6 +39,20 @@ void MakeFolders(const std::string& path) {
 }
 
 namespace os {
+
+int CreateNewFile(const std::string& path) {
+    // Mode 0666 lets the umask decide, as for any file the program creates.
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
+
+long long WriteSome(int fd, std::string_view data) {
+    for (;;) {
+        ssize_t n = write(fd, data.data(), data.size());
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

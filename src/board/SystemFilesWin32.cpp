@@ -20,32 +20,6 @@
 
 namespace ztx {
 
-// The C runtime's descriptors over Windows handles keep the file layer's
-// interface the same on both systems.
-int FileLayer::CreateTemporary(const std::string& folder, std::string& path) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name =
-            folder + "/.ztx-save-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt);
-        int fd = _wopen(ToUtf16(name).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                        _S_IREAD | _S_IWRITE);
-        if (fd >= 0) {
-            path = name;
-            return fd;
-        }
-        if (errno != EEXIST) return -1;
-    }
-    return -1;
-}
-
-bool FileLayer::WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        int n = _write(fd, data.data(), static_cast<unsigned>(std::min<size_t>(data.size(), INT_MAX)));
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 bool FileLayer::Sync(int fd) { return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != 0; }
 
 bool FileLayer::Close(int fd) { return _close(fd) == 0; }
@@ -71,9 +45,23 @@ void MakeFolders(const std::string& path) {
 
 namespace os {
 
+// The C runtime's descriptors over Windows handles keep the file layer's
+// interface the same on both systems.
+int CreateNewFile(const std::string& path) {
+    return _wopen(ToUtf16(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+}
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+long long WriteSome(int fd, std::string_view data) {
+    return _write(fd, data.data(), static_cast<unsigned>(std::min<size_t>(data.size(), INT_MAX)));
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    HANDLE file = CreateFileW(ToUtf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(ToUtf16(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     std::string text;
     char buffer[4096];
@@ -85,7 +73,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return text;
 }
 
-bool Exists(const std::string& path) { return GetFileAttributesW(ToUtf16(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) {
+    return GetFileAttributesW(ToUtf16(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::optional<std::vector<std::string>> EntryNames(const std::string& folder) {
     const bool ends = kPathSeparators.find(folder.back()) != std::string_view::npos;
