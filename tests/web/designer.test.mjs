@@ -97,7 +97,7 @@ test('a saved screen downloads as the bytes Linux saves, is kept, and is played 
     await page.keyboard.press('Enter');
     const saved = await downloaded(downloads, 'A.ZTX');
     const linuxSaved = join(game.scratch, 'linux.ztx');
-    linuxSim(game, simScript(linuxSaved));
+    await linuxSim(game, simScript(linuxSaved));
     assert.deepEqual(await readFile(saved), await readFile(linuxSaved), 'the download is what Linux saves');
     await until(page, () => window.askedToPersist > 0);
 
