@@ -73,13 +73,19 @@ constexpr int kLongestPocketWatch = 160;
 constexpr PlanLimits kLookPastLimits{48, 40};
 
 // A new ball starts in the top-left corner heading right. A / as the first
-// thing on its way turns it into the top edge, and it runs back and forth in
-// the corner too quickly for any press to let it out: a lost ball would
-// cost the next one too.
+// thing to turn it on its way turns it into the top edge, and it runs back
+// and forth in the corner too quickly for any press to let it out: a lost
+// ball would cost the next one too. Pills, speed cells and gates it may pass
+// leave it running right.
+bool LetsNewBallRunOn(int code) {
+    return code == ccEmpty || code == ccEnergyPill || code == ccGateRight || code == ccFaster ||
+           code == ccSlower;
+}
+
 bool TrapsNewBall(const Grid& grid, int col, int row, int item) {
     if (item != ccMirrorFwd || row != 0) return false;
     for (int c = 0; c < col; ++c)
-        if (grid.Code(c, 0) != ccEmpty) return false;
+        if (!LetsNewBallRunOn(grid.Code(c, 0))) return false;
     return true;
 }
 
@@ -161,7 +167,7 @@ private:
     Trace Follow(Playthrough& play, std::int64_t notBefore) const {
         Trace trace;
         const Game& g = play.game();
-        const int pills = g.PillsTaken;
+        int pills = g.PillsTaken;
         trace.visits.push_back(VisitOf(play));
         trace.start = g.Cells;
         for (int i = 0; i < limits_.horizon; ++i) {
@@ -174,8 +180,10 @@ private:
             trace.visits.push_back(VisitOf(play));
             if (trace.pillTaken || g.PillsTaken != pills) {
                 trace.pillTaken = trace.end == Outcome::Finished || Survives(play, notBefore);
-                if (!trace.pillTaken) trace.end = Outcome::BallLost;
-                return trace;
+                if (trace.pillTaken) return trace;
+                // A pill the ball cannot go on from alone is taken on the way:
+                // a press before it may still turn the ball after it.
+                pills = g.PillsTaken;
             }
         }
         return trace;
