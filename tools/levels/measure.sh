@@ -14,7 +14,7 @@
 # the order of the difficulties, the clock, the luck, the placements, the
 # kinds each game meets and the variety of the set.
 #
-# It takes about 21 minutes of CPU in a Release build (21 min 29 s measured;
+# It takes about 5 minutes of CPU in a Release build (4 min 48 s measured;
 # two screens at once), most of it in the paces asked on Hard.
 #
 # usage: tools/levels/measure.sh [ZTX [LEVELS [JOBS]]]
