@@ -209,17 +209,32 @@ TEST(SolverTest, NeverCatchesTheNextBallInTheCorner) {
     // Coming back along the top row, the ball is turned down to the pill
     // soonest by a / above it; but a new ball, starting in the corner heading
     // right, would be turned into the top edge by it and bounce to and fro
-    // too quickly for any press to let it out.
+    // too quickly for any press to let it out, also behind a gate or a speed
+    // cell it runs through.
+    for (const std::string& topRow : {"..........#", ".>........#", "..+.......#"}) {
+        TempFolder home;
+        SaveAsScreenA(home, Field({topRow, "", "", "", "", "", "....o"}));
+        solve::Playthrough play(home.path(), solve::Chance::Real);
+        play.Start('A', Difficulty::Easy);
+        while (play.game().Direction != 'L') ASSERT_EQ(play.NextCell(), solve::Outcome::Playing);
+        solve::WayCache ways;
+        const solve::Plan plan = solve::PlanAhead(play, {}, {1200, 800}, ways);
+        ASSERT_FALSE(plan.placements.empty()) << topRow;
+        for (const solve::PlannedPlacement& p : plan.placements)
+            EXPECT_FALSE(p.row == 0 && p.item == ccMirrorFwd) << topRow << ": a / at (" << p.col << ", 0)";
+    }
+}
+
+TEST(SolverTest, TurnsTheBallAfterPillsItCannotGoOnFromAlone) {
+    // Two pills lie on the top row before a trap at (8, 0). After the second
+    // the trap is too near for a press made then; a press at the start, on
+    // (7, 0), turns the ball down to the last pill in time.
     TempFolder home;
-    SaveAsScreenA(home, Field({"..........#", "", "", "", "", "", "....o"}));
-    solve::Playthrough play(home.path(), solve::Chance::Real);
-    play.Start('A', Difficulty::Easy);
-    while (play.game().Direction != 'L') ASSERT_EQ(play.NextCell(), solve::Outcome::Playing);
-    solve::WayCache ways;
-    const solve::Plan plan = solve::PlanAhead(play, {}, {1200, 800}, ways);
-    ASSERT_FALSE(plan.placements.empty());
-    for (const solve::PlannedPlacement& p : plan.placements)
-        EXPECT_FALSE(p.row == 0 && p.item == ccMirrorFwd) << "a / at (" << p.col << ", 0)";
+    SaveAsScreenA(home, Field({"..o.o...x", "", "", "", "", ".......o"}));
+    const solve::SeedResult r = solve::SolveSeed({home.path(), 'A', Difficulty::Easy, true, {1200, 800}}, 1);
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.ballsLost, 0);
+    ExpectPaceKept(home, r.script, {1200, 800});
 }
 
 TEST(AskedPaceTest, TheLeadATrapLeavesAndAScreenNoOneFinishes) {
