@@ -211,7 +211,7 @@ TEST(SolverTest, NeverCatchesTheNextBallInTheCorner) {
     // right, would be turned into the top edge by it and bounce to and fro
     // too quickly for any press to let it out, also behind a gate or a speed
     // cell it runs through.
-    for (const std::string& topRow : {"..........#", ".>........#", "..+.......#"}) {
+    for (const char* topRow : {"..........#", ".>........#", "..+.......#"}) {
         TempFolder home;
         SaveAsScreenA(home, Field({topRow, "", "", "", "", "", "....o"}));
         solve::Playthrough play(home.path(), solve::Chance::Real);
