@@ -52,7 +52,7 @@ ENV
   # A server that stays up between the session's programs starts them
   # faster. It needs the prefix's folder, which wineboot then fills.
   mkdir "$WINEPREFIX"
-  wineserver -p </dev/null >"$dir/wine.log" 2>&1
+  WINEPREFIX="$dir/prefix" wineserver -p </dev/null >"$dir/wine.log" 2>&1
   # The overrides skip the Mono and Gecko installers, which would download.
   wineboot -i </dev/null >>"$dir/wine.log" 2>&1
 }
@@ -60,8 +60,8 @@ ENV
 stop() {
   local dir=$1
   [ -f "$dir/env" ] || return 0
-  # Only the server of the prefix this session made, named on the line
-  # itself: without a prefix wineserver -k stops the user's own Wine.
+  # Only the server of the prefix this session made, with that prefix named
+  # on each command's own line, so no other Wine on the machine is touched.
   local prefix
   prefix="$(cd "$dir" && pwd)/prefix"
   if [ -d "$prefix" ]; then
