@@ -6,10 +6,7 @@
 # Per screen: the pace it asks for on Easy, Moderate and Hard (the slowest
 # rung of the ladder at which 80 % of 20 seeds finish with no ball lost); the
 # clock used (median share), the placements (mean) and the clock spread (the
-# most clock used over the median), over 100 seeds on Easy at pace 1200,800,
-# or at the pace the screen asks for on Easy where that is quicker: slower
-# than that, a game loses its balls where the screen asks for haste and says
-# nothing of the rest.
+# most clock used over the median), over 100 seeds on Easy at pace 1200,800.
 # Then each goal with the figures it stands on: the ramp of paces asked,
 # the order of the difficulties, the clock, the luck, the placements, the
 # kinds each game meets and the variety of the set.
@@ -27,21 +24,17 @@ jobs=${3:-2}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# First, per screen: the paces asked, and the kinds met and the ball's speed
-# over 20 seeds on Easy at 1200,800.
-for file in "$levels"/*.ztx; do echo "$file"; done |
-    xargs -P "$jobs" -I{} sh -c '"$0" stats "$2" --solve --pace 1200,800 >"$1/$(basename "$2" .ztx).stats"' \
-        "$ztx" "$work" {}
-# Then 100 seeds at that pace, or at the pace asked on Easy where quicker;
-# there the kinds met and the ball's speed are taken again.
-for file in "$levels"/*.ztx; do
-    name=$(basename "$file" .ztx)
-    pace=$(sed -n 's/^[A-Z]*: pace asked: easy \([4-8]\) \([0-9]*,[0-9]*\).*/\2/p' "$work/$name.stats")
-    echo "$file ${pace:-1200,800}"
-done | xargs -P "$jobs" -L 1 sh -c '
-    name=$(basename "$2" .ztx)
-    "$0" solve "$2" --seeds 100 --pace "$3" >"$1/$name.solve" || true
-    if [ "$3" != 1200,800 ]; then "$0" stats "$2" --solve --pace "$3" >>"$1/$name.stats"; fi' "$ztx" "$work"
+# Two runs a screen, the longest first: stats (paces asked; kinds met and the
+# ball's speed over 20 seeds, Easy at 1200,800) and solve (100 seeds there).
+for file in "$levels"/*.ztx; do echo "stats $file"; done >"$work/jobs"
+for file in "$levels"/*.ztx; do echo "solve $file"; done >>"$work/jobs"
+xargs -P "$jobs" -L 1 sh -c '
+    name=$(basename "$3" .ztx)
+    if [ "$2" = stats ]; then
+        "$0" stats "$3" --solve --pace 1200,800 >"$1/$name.stats"
+    else
+        "$0" solve "$3" --seeds 100 --pace 1200,800 >"$1/$name.solve" || true
+    fi' "$ztx" "$work" <"$work/jobs"
 
 # One line a screen, fields parted by tabs: name; rungs asked on Easy,
 # Moderate, Hard; the same in words; clock used %, placements, spread;
@@ -89,7 +82,7 @@ echo "|---|---|---|---|---|---|---|"
 awk -F'\t' '{ printf "| %s | %s | %s | %s | %s %% | %s | %s |\n", $1, $5, $6, $7, $8, $9, $10 }' "$work/screens"
 echo
 echo "(paces asked: the slowest rung of the ladder at which 80 % of 20 seeds are finished with no ball lost;"
-echo "clock used, placements and clock spread: 100 seeds on Easy at pace 1200,800, or at the pace asked on Easy where quicker)"
+echo "clock used, placements and clock spread: 100 seeds, Easy at pace 1200,800)"
 echo
 
 # The goals, each with the figures it stands on.
@@ -154,7 +147,7 @@ awk -F'\t' '
         for (i = 1; i <= count; i++)
             if ((name[i] < "U" && fastest[i] < 20) || slow[i] > 50) line = line " " name[i] " " fastest[i] "ms/" slow[i] "%"
         print "Ball under 20 ms before U, or slower than the start for over half a game:" (line == "" ? " none" : line)
-        print "Kinds met (mean a game; seeds meeting it at least once, at least 3 times; 20 seeds, Easy at the pace above):"
+        print "Kinds met (mean a game; seeds meeting it at least once, at least 3 times; Easy at 1200,800, 20 seeds):"
         for (i = 1; i <= count; i++) print "  " name[i] ": " meet[i]
     }' "$work/screens"
 "$ztx" stats "$levels" | grep -E '^(set|pill counts|families):'
