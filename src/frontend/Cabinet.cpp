@@ -24,7 +24,7 @@ GlyphLook GlyphLookFor(bool mouseOver, bool held) {
 
 Cabinet::Cabinet(PictureBook pictures)
     : pictures_(std::move(pictures)),
-      wood_(pictures_.Load("background.png", kPureGreen)),
+      wood_(pictures_.Load(kCabinetPictureFile, kPureGreen)),
       close_(pictures_.Load("close.png", kKeyBlack)),
       minimize_(pictures_.Load("minimize.png", kKeyBlack)),
       title_(pictures_.Load("title.png")),

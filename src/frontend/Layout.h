@@ -21,7 +21,8 @@ inline constexpr Size kWindowCornerSize{100, 100};
 inline constexpr std::string_view kWindowCaption = "A Zentrix";
 
 // On the window, bottom to top.
-inline constexpr Rect kCabinetPicture{-5, -5, 593, 564};  // background.png, pure green clear
+inline constexpr Rect kCabinetPicture{-5, -5, 593, 564};  // pure green clear
+inline constexpr std::string_view kCabinetPictureFile = "background.png";
 inline constexpr Rect kCloseButton{525, 1, 15, 14};       // close.png, black clear
 inline constexpr Rect kMinimizeButton{509, 1, 15, 14};    // minimize.png, black clear
 inline constexpr Point kSignatureAt{20, 468};

@@ -82,7 +82,7 @@ void MainWindow::Run(const std::function<void()>& handler) {
 
 void MainWindow::BuildWindowControls() {
     // Created bottom to top: later siblings lie over earlier ones.
-    auto* background = new PictureWidget(LoadPicture(QStringLiteral("background.png"), kPureGreen),
+    auto* background = new PictureWidget(LoadPicture(ToQString(frontend::kCabinetPictureFile), kPureGreen),
                                          PictureWidget::Fit::Unscaled, this);
     background->setObjectName(QStringLiteral("cabinet"));
     background->setGeometry(ToQRect(frontend::kCabinetPicture));

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cabinet shown while the program is still on its way: the wood of the
-// game's first frame, drawn by the page from background.png the way the game
-// draws it (pure green clear, cut to the window's rounded outline, the title
-// panel black), so the window is there from the start. The buttons on the
+// game's first frame, drawn by the page from the cabinet's picture the way
+// the game draws it (pure green clear, cut to the window's rounded outline,
+// the title panel black), so the window is there from the start. The buttons on the
 // wood and the signature come with the game's own first frame, which
 // replaces this one whole. The places are the game's layout table's, in
 // layout.js.
 
 const ZtxCabinet = {
-  // The picture's bytes, fetched once: the game reads them too.
-  bytes: fetch('assets/background.png').then(async (response) => {
-    if (!response.ok) throw new Error(response.url + ': ' + response.status);
-    return new Uint8Array(await response.arrayBuffer());
-  }),
+  // Where the page keeps the picture; the game reads it from there too.
+  path: 'assets/' + ZtxLayout.pictureFile,
+  bytes: null,  // its bytes, fetched once for both
+
+  fetchPicture() {
+    this.bytes = fetch(this.path).then(async (response) => {
+      if (!response.ok) throw new Error(response.url + ': ' + response.status);
+      return new Uint8Array(await response.arrayBuffer());
+    });
+  },
 
   // Decoded off the main thread; drawn only if the game has not drawn its
   // own first frame by then.
@@ -47,4 +52,5 @@ const ZtxCabinet = {
 };
 
 ZtxScreen.setUp();
+ZtxCabinet.fetchPicture();
 ZtxCabinet.show().catch((error) => console.warn('The cabinet could not be shown early:', error));
