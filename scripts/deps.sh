@@ -16,7 +16,7 @@ browser_pkgs=(chromium nodejs)
 case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;
   test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils imagemagick pulseaudio libbenchmark-dev weston qt6-wayland
-                desktop-file-utils appstream "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+                desktop-file-utils appstream clang-format "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
   windows) pkgs=("${build_pkgs[@]}" "${windows_pkgs[@]}" zip) ;;
   bench) pkgs=("${build_pkgs[@]}" libbenchmark-dev xvfb xauth xdotool x11-utils libxcb-damage0-dev
                 "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;

@@ -33,7 +33,8 @@ Cabinet::Cabinet(PictureBook pictures)
       board_(kBoard.width, kBoard.height, kOpaqueBlack),
       palette_(kPalette.width, kPalette.height, kOpaqueBlack),
       frame_(kWindowSize.width, kWindowSize.height) {
-    for (int i = 0; i < kGlintCount; ++i) glints_[i] = pictures_.Load("glint" + std::to_string(i + 1) + ".png");
+    for (int i = 0; i < kGlintCount; ++i)
+        glints_[i] = pictures_.Load("glint" + std::to_string(i + 1) + ".png");
     for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = std::string(kLabelStartTexts[i]);
     Invalidate(frame_.Bounds());
 }
@@ -133,7 +134,8 @@ CabinetPart Cabinet::PartAt(Point p) const {
     }
     if (panel_ == PanelId::Title && kTitlePanel.Contains(p)) {
         // Only the part of the title picture shown so far can be clicked.
-        return TitleShown().Intersected(kTitlePanel).Contains(p) ? CabinetPart::TitlePicture : CabinetPart::Inert;
+        return TitleShown().Intersected(kTitlePanel).Contains(p) ? CabinetPart::TitlePicture
+                                                                 : CabinetPart::Inert;
     }
     const Rect signature{kSignatureAt.x, kSignatureAt.y, font_.TextWidth(kSignature) * kLargeTextScale,
                          font_.Height() * kLargeTextScale};
@@ -166,10 +168,12 @@ void Cabinet::Invalidate(const Rect& area) {
 // Bottom to top, as the window's parts lie over each other.
 void Cabinet::Repaint(const Rect& area) {
     frame_.Fill(area, kClear);
-    frame_.Draw(wood_, {0, 0, kCabinetPicture.width, kCabinetPicture.height}, kCabinetPicture.TopLeft(), area);
+    frame_.Draw(wood_, {0, 0, kCabinetPicture.width, kCabinetPicture.height}, kCabinetPicture.TopLeft(),
+                area);
     PaintGlyphButton(kCloseButton, close_, closeLook_, area);
     PaintGlyphButton(kMinimizeButton, minimize_, minimizeLook_, area);
-    if (!area.Intersected({kSignatureAt.x, kSignatureAt.y, frame_.Width(), font_.Height() * kLargeTextScale}).IsEmpty())
+    if (!area.Intersected({kSignatureAt.x, kSignatureAt.y, frame_.Width(), font_.Height() * kLargeTextScale})
+             .IsEmpty())
         font_.Draw(frame_, kSignatureAt, kSignature, kSignatureInk, kLargeTextScale);
     if (panel_ == PanelId::Play) {
         PaintPlayPanel(area);

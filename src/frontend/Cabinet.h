@@ -23,14 +23,14 @@ namespace ztx::frontend {
 
 // What lies under a point of the window.
 enum class CabinetPart {
-    Outside,       // beyond the outline: not the window's
-    Wood,          // the cabinet picture: dragging moves the window
+    Outside,  // beyond the outline: not the window's
+    Wood,     // the cabinet picture: dragging moves the window
     Close,
     Minimize,
     TitlePicture,  // its shown rows start a game
     Board,
     Palette,
-    Inert,         // a panel, a label or the signature: nothing happens
+    Inert,  // a panel, a label or the signature: nothing happens
 };
 
 // The close and minimize glyphs: a thin raised frame while the mouse is

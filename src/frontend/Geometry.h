@@ -28,7 +28,9 @@ struct Rect {
     constexpr int Right() const { return left + width; }
     constexpr int Bottom() const { return top + height; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
-    constexpr bool Contains(Point p) const { return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom(); }
+    constexpr bool Contains(Point p) const {
+        return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom();
+    }
     constexpr Point TopLeft() const { return {left, top}; }
     constexpr Rect Moved(Point by) const { return {left + by.x, top + by.y, width, height}; }
     constexpr Rect Intersected(const Rect& o) const {

@@ -23,8 +23,8 @@ inline constexpr std::string_view kWindowCaption = "A Zentrix";
 // On the window, bottom to top.
 inline constexpr Rect kCabinetPicture{-5, -5, 593, 564};  // pure green clear
 inline constexpr std::string_view kCabinetPictureFile = "background.png";
-inline constexpr Rect kCloseButton{525, 1, 15, 14};       // close.png, black clear
-inline constexpr Rect kMinimizeButton{509, 1, 15, 14};    // minimize.png, black clear
+inline constexpr Rect kCloseButton{525, 1, 15, 14};     // close.png, black clear
+inline constexpr Rect kMinimizeButton{509, 1, 15, 14};  // minimize.png, black clear
 inline constexpr Point kSignatureAt{20, 468};
 inline constexpr std::string_view kSignature = "A Marvolo - 1989";
 inline constexpr Argb kSignatureInk = Opaque(255, 255, 0);
@@ -49,7 +49,7 @@ inline constexpr std::array<ButtonPlace, 5> kButtons = {{
 inline constexpr const ButtonPlace& Button(ButtonId id) { return kButtons[static_cast<int>(id)]; }
 
 // On the play panel, bottom to top.
-inline constexpr Rect kHeaderPicture{8, 4, 517, 85};  // header.png stretched, black clear
+inline constexpr Rect kHeaderPicture{8, 4, 517, 85};   // header.png stretched, black clear
 inline constexpr Rect kFramePicture{0, 84, 536, 334};  // frame.png, clipped by the panel
 inline constexpr Rect kBoard{28, 106, kBoardWidth, kBoardHeight};
 inline constexpr Rect kPalette{12, 52, 317, 37};
@@ -90,7 +90,9 @@ inline constexpr std::array<AboutText, 7> kAboutTexts = {{
     {"the A Zentrix developers", {100, 232}, 150, 1},
     {"Version 1.0", {108, 248}, 126, 1},
     {"With thanks to the makers of the original game, whose screens and rules this remake follows.",
-     {52, 144}, 251, 3},
+     {52, 144},
+     251,
+     3},
     {"Its board, items and screens are rebuilt here, every picture and sound made anew.", {52, 104}, 238, 2},
     {"A remake of the 1989 game \"A Marvolo\".", {52, 92}, 248, 1},
     {"A Zentrix", {88, 56}, 183, 1, 13, true},

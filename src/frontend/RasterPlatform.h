@@ -19,7 +19,9 @@ public:
     void FillRect(Surface surface, int left, int top, int right, int bottom) override {
         cabinet_.FillRect(surface, left, top, right, bottom);
     }
-    void DrawTile(Surface surface, int x, int y, int tile) override { cabinet_.DrawTile(surface, x, y, tile); }
+    void DrawTile(Surface surface, int x, int y, int tile) override {
+        cabinet_.DrawTile(surface, x, y, tile);
+    }
     void SetLabel(LabelId label, const std::string& text) override { cabinet_.SetLabel(label, text); }
     void ShowPanel(PanelId panel) override {
         if (cabinet_.ShowPanel(panel) && onPlayShown) onPlayShown();

@@ -43,7 +43,7 @@ private:
     const frontend::TileSheet& tiles_;
     frontend::Image pixels_;  // what the game drew, as every front end draws it
     QImage shown_;            // a view of the same pixels, for painting
-    QRegion drawn_;  // changed since the last Present
+    QRegion drawn_;           // changed since the last Present
 };
 
 }  // namespace ztx::ui

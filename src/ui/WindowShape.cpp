@@ -44,8 +44,8 @@ QPoint CentredOnScreen(QSize size) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
     const QRect area = screen->geometry();
-    const frontend::Point at =
-        frontend::CentredOn({area.left(), area.top(), area.width(), area.height()}, {size.width(), size.height()});
+    const frontend::Point at = frontend::CentredOn({area.left(), area.top(), area.width(), area.height()},
+                                                   {size.width(), size.height()});
     return {at.x, at.y};
 }
 

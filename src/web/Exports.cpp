@@ -31,7 +31,8 @@ ztx::frontend::AssetBytes Asset(std::string_view name) {
     if (!file) return {};
     ztx::frontend::AssetBytes bytes(static_cast<std::size_t>(file.tellg()));
     file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return {};
     return bytes;
 }
 

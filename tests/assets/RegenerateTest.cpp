@@ -23,7 +23,8 @@ TEST(Regenerate, GeneratorReproducesTheCommittedFiles) {
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
     const QStringList written = QDir(out.path()).entryList(QDir::Files, QDir::Name);
-    const QStringList committed = QDir(ZTX_ASSETS_DIR).entryList({"*.png", "*.wav", "*.ico"}, QDir::Files, QDir::Name);
+    const QStringList committed =
+        QDir(ZTX_ASSETS_DIR).entryList({"*.png", "*.wav", "*.ico"}, QDir::Files, QDir::Name);
     EXPECT_EQ(written, committed);
     for (const QString& name : written)
         EXPECT_TRUE(FileBytes(out.filePath(name)) == FileBytes(AssetPath(qPrintable(name))))

@@ -108,7 +108,8 @@ TEST_F(ScreenFiles, ReadOnlyFileIsNotReplaced) {
     if (!ReadOnlyStopsUs()) GTEST_SKIP() << "root may write any file";
     folder.Write("A.ztx", oldScreen);
     std::filesystem::permissions(NativePath(folder / "A.ztx"), std::filesystem::perms::owner_read |
-                                 std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+                                                                   std::filesystem::perms::group_read |
+                                                                   std::filesystem::perms::others_read);
     EXPECT_EQ(FailureOf([&] { game.SaveScreen(folder / "A.ztx"); }),
               "Cannot create file " + (folder / "A.ztx"));
     EXPECT_EQ(folder.Read("A.ztx"), oldScreen);
@@ -179,7 +180,8 @@ TEST_F(ScreenFiles, SavesUnderFoldersNamedInAnyScript) {
         game.Cells.ClearAll();
         game.LoadScreen(levels + "/a.ZTX");
         EXPECT_EQ(ScreenText(game.Cells), ReadScreenFile(shipped)) << name;
-        EXPECT_EQ(FailureOf([&] { game.LoadScreen(levels + "/B.ztx"); }), "Cannot open file " + levels + "/B.ztx");
+        EXPECT_EQ(FailureOf([&] { game.LoadScreen(levels + "/B.ztx"); }),
+                  "Cannot open file " + levels + "/B.ztx");
     }
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"Дарья", "玩家"}));
 }

@@ -29,7 +29,8 @@ TEST(ScreenFolderChoice, StartFolderFirstThenBesideTheProgram) {
         TempFolder folder;
         if (c.startHasLevels) MakeFolders(folder / "start/Levels");
         if (c.programHasLevels) MakeFolders(folder / "program/Levels");
-        const ScreenFolders chosen = ChooseScreenFolders(folder / "start", folder / "program", folder / "data");
+        const ScreenFolders chosen =
+            ChooseScreenFolders(folder / "start", folder / "program", folder / "data");
         EXPECT_EQ(chosen.shipped, folder / c.shipped) << c.startHasLevels << c.programHasLevels;
         EXPECT_EQ(chosen.own, folder / c.own) << c.startHasLevels << c.programHasLevels;
     }

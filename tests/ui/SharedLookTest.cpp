@@ -75,7 +75,8 @@ private slots:
 
     void cabinetPaintsTheWindow() {
         StartFolder folder;
-        QVERIFY(QFile::copy(QStringLiteral(ZTX_LEVELS_DIR "/A.ztx"), folder.levels() + QStringLiteral("/A.ztx")));
+        QVERIFY(
+            QFile::copy(QStringLiteral(ZTX_LEVELS_DIR "/A.ztx"), folder.levels() + QStringLiteral("/A.ztx")));
         MainWindow window;
         frontend::Cabinet cabinet(Pictures());
         CabinetPlatform platform(cabinet);

@@ -16,7 +16,9 @@ using frontend::Image;
 class PicturePlatform : public sim::SimPlatform {
 public:
     explicit PicturePlatform(const Image& sheet)
-        : SimPlatform(".", nullptr), sheet_(sheet), board_(kBoardWidth, kBoardHeight, frontend::kOpaqueBlack) {}
+        : SimPlatform(".", nullptr),
+          sheet_(sheet),
+          board_(kBoardWidth, kBoardHeight, frontend::kOpaqueBlack) {}
 
     void FillRect(Surface surface, int left, int top, int right, int bottom) override {
         if (surface != Surface::Board) return;
