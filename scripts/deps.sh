@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a given purpose needs, only those missing.
-# Usage: scripts/deps.sh play|test|fuzz|bench|windows|web
+# Usage: scripts/deps.sh play|test|fuzz|bench|release|web
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libopenal-dev libasound2-dev libgtest-dev libgmock-dev libcli11-dev
@@ -13,16 +13,20 @@ windows_pkgs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest li
 # Node by puppeteer-core (tests/web/package-lock.json), tests and measures it.
 web_pkgs=(cmake make libstb-dev emscripten python3)
 browser_pkgs=(chromium nodejs)
+# The release's packages: the Windows setup program, the Debian package with
+# its manual page and checks, and the zips.
+release_pkgs=(nsis dpkg-dev lintian help2man python3 unzip)
 case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;
   test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils imagemagick pulseaudio libbenchmark-dev weston qt6-wayland
-                desktop-file-utils appstream clang-format "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
-  windows) pkgs=("${build_pkgs[@]}" "${windows_pkgs[@]}" zip) ;;
+                desktop-file-utils appstream clang-format "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}"
+                "${release_pkgs[@]}") ;;
+  release) pkgs=("${build_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${release_pkgs[@]}") ;;
   bench) pkgs=("${build_pkgs[@]}" libbenchmark-dev xvfb xauth xdotool x11-utils libxcb-damage0-dev
                 "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
   web)   pkgs=("${web_pkgs[@]}") ;;
   fuzz)  pkgs=("${build_pkgs[@]}" clang libclang-rt-14-dev) ;;
-  *) echo "usage: $0 play|test|bench|fuzz|windows|web" >&2; exit 2 ;;
+  *) echo "usage: $0 play|test|bench|fuzz|release|web" >&2; exit 2 ;;
 esac
 
 missing=()

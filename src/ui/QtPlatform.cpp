@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "board/PlayerTexts.h"
+#include "board/ScreenFolderChoice.h"
 #include "sound/GameSounds.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
@@ -95,13 +96,16 @@ void QtPlatform::SeedRandomFromTime() { chance_.SeedFromTime(); }
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
 
 ScreenFolders QtPlatform::LocateScreens() {
-    // Installed, the game finds the shipped screens beside its program and
-    // keeps the player's own in their data folder, out of an update's way.
-    const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZTX_SHIPPED_LEVELS));
-    if (!shipped.exists()) return Platform::LocateScreens();
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return {QDir::cleanPath(shipped.absolutePath()).toStdString(),
-            (data + QStringLiteral("/zentrix/Levels")).toStdString()};
+    // The shipped screens beside the program, as in a folder unzipped or
+    // built, or where the installed program finds them from its own folder.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString beside = program.absoluteFilePath(QStringLiteral("Levels"));
+    const QString shipped =
+        QDir(beside).exists() ? beside
+                              : QDir::cleanPath(program.absoluteFilePath(QStringLiteral(ZTX_SHIPPED_LEVELS)));
+    return ChooseScreenFolders(
+        CurrentDirectory(), shipped.toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
 }
 
 BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }

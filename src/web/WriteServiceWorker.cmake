@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes PAGE/sw.js from TEMPLATE: the page's FILES (a comma-separated
-# list, relative to PAGE) and a version taken from their contents.
+# list, relative to PAGE) and a version: the game's, RELEASE, and one taken
+# from their contents.
 string(REPLACE "," ";" FILES "${FILES}")
 set(hashes "")
 foreach(name IN LISTS FILES)
@@ -10,7 +11,8 @@ foreach(name IN LISTS FILES)
   endif()
 endforeach()
 string(SHA256 version "${hashes}")
-string(SUBSTRING ${version} 0 16 ZTX_PAGE_VERSION)
+string(SUBSTRING ${version} 0 16 version)
+set(ZTX_PAGE_VERSION "${RELEASE} ${version}")
 list(TRANSFORM FILES PREPEND "'")
 list(TRANSFORM FILES APPEND "'")
 list(JOIN FILES ", " ZTX_PAGE_FILES)

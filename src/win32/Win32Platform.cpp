@@ -85,7 +85,7 @@ void Win32Platform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
 std::string Win32Platform::CurrentDirectory() { return startFolder_; }
 
 ScreenFolders Win32Platform::LocateScreens() {
-    return ChooseScreenFolders(startFolder_, ProgramFolder(), PlayerDataFolder());
+    return ChooseScreenFolders(startFolder_, ProgramFolder() + "/Levels", PlayerDataFolder());
 }
 
 }  // namespace ztx::win32
