@@ -50,7 +50,9 @@ TEST(ScreenFolderChoice, StartFolderFirstThenTheShippedOnes) {
         EXPECT_EQ(chosen.shipped, folder / c.shipped) << which;
         EXPECT_EQ(chosen.own, folder / c.own) << which;
         // Trying the folder leaves nothing in it.
-        if (c.startHasLevels) EXPECT_TRUE(folder.Names("start/Levels").empty()) << which;
+        if (c.startHasLevels) {
+            EXPECT_TRUE(folder.Names("start/Levels").empty()) << which;
+        }
     }
 }
 
