@@ -62,16 +62,21 @@ wine "$setup" /S >/dev/null 2>&1 || fail "the silent install failed"
 check_installed "first install"
 [ "$failures" = 0 ] || exit 1
 
+# The id of the window of that name, once shown, within about 30 s.
+await_window() {  # name
+  local id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.2
+  done
+  return 1
+}
+
 # The game, started from the Start-menu entry as a player would, saves a
 # screen from the designer.
 wine start "$(winepath -w "$shortcut")" >/dev/null 2>&1
-main=""
-for _ in $(seq 150); do
-  main=$(xdotool search --onlyvisible --name '^A Zentrix$' 2>/dev/null | head -1 || true)
-  [ -n "$main" ] && break
-  sleep 0.2
-done
-[ -n "$main" ] || fail "the Start-menu entry started no game window"
+main=$(await_window "A Zentrix") || fail "the Start-menu entry started no game window"
 game=$(xdotool getwindowpid "$main")
 eval "$(xdotool getwindowgeometry --shell "$main")"
 sleep 1
@@ -81,13 +86,7 @@ designer() {  # keys that choose the item in the designer's menu
 designer Down Return  # Start Designer
 sleep 1
 designer Down Down Down Return  # Save Level
-dialog=""
-for _ in $(seq 100); do
-  dialog=$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | head -1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.2
-done
-[ -n "$dialog" ] || fail "no save dialog"
+await_window "Save As" >/dev/null || fail "no save dialog"
 sleep 1
 xdotool type --delay 50 Mine
 xdotool key Return
