@@ -40,13 +40,13 @@ void WindowPointer::Press(Point at, MouseButton button) {
             boardButtons_ |= Bit(button);
             const Point p = Cabinet::OnBoard(at);
             host_.Run([&] { game_.PressBoard(button, p.x, p.y); });
-            Present();
+            host_.Present();
             return;
         }
         case CabinetPart::Palette: {
             const Point p = Cabinet::OnPalette(at);
             host_.Run([&] { game_.PressPalette(p.x, p.y); });
-            Present();
+            host_.Present();
             return;
         }
         default: return;
@@ -65,7 +65,7 @@ void WindowPointer::Move(Point at) {
         case Grip::Board: {
             const Point p = Cabinet::OnBoard(at);
             host_.Run([&] { game_.DragOnBoard(p.x, p.y); });
-            Present();
+            host_.Present();
             return;
         }
         default: ShowGlyphLooks(cabinet_.PartAt(at));
@@ -80,7 +80,7 @@ void WindowPointer::Release(Point at, MouseButton button) {
         const Point p = Cabinet::OnBoard(at);
         host_.Run([&] { game_.ReleaseBoard(p.x, p.y); });
         // The board keeps the pointer while any button is still held on it.
-        if (boardButtons_ != 0) return Present();
+        if (boardButtons_ != 0) return host_.Present();
     }
     grip_ = Grip::None;
     if (released != Grip::None) host_.ReleasePointer();
@@ -93,13 +93,14 @@ void WindowPointer::Release(Point at, MouseButton button) {
         host_.Minimize();
     } else if (released == Grip::TitlePicture && under == CabinetPart::TitlePicture) {
         host_.Run([this] { game_.StartNewGame(); });
-        Present();
+        host_.Present();
     }
 }
 
 void WindowPointer::Leave() { ShowGlyphLooks(CabinetPart::Outside); }
 
 void WindowPointer::CaptureLost() {
+    if (grip_ == Grip::None) return;
     grip_ = Grip::None;
     boardButtons_ = 0;
     ShowGlyphLooks(CabinetPart::Outside);
@@ -114,7 +115,7 @@ void WindowPointer::ShowGlyphLooks(CabinetPart under) {
     };
     cabinet_.SetCloseLook(look(CabinetPart::Close, Grip::Close));
     cabinet_.SetMinimizeLook(look(CabinetPart::Minimize, Grip::Minimize));
-    Present();
+    host_.Present();
 }
 
 }  // namespace ztx::frontend

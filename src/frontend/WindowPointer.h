@@ -8,7 +8,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "board/Game.h"
 #include "frontend/Cabinet.h"
@@ -23,8 +22,9 @@ public:
 
     // Runs a handler of the game; a failure it raises goes to the error box.
     virtual void Run(const std::function<void()>& handler) = 0;
-    // Puts these parts of the cabinet's picture on the screen.
-    virtual void Show(const std::vector<Rect>& parts) = 0;
+    // Puts the parts of the cabinet's picture repainted since the last time
+    // on the screen.
+    virtual void Present() = 0;
     // Every move and the release go to the window until the release, even
     // outside it. A toolkit that does so by itself leaves these alone.
     virtual void CapturePointer() {}
@@ -56,7 +56,6 @@ private:
     enum class Grip { None, Drag, Close, Minimize, TitlePicture, Board };
 
     void ShowGlyphLooks(CabinetPart under);
-    void Present() { host_.Show(cabinet_.TakeRepainted()); }
 
     Cabinet& cabinet_;
     Game& game_;

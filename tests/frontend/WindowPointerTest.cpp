@@ -25,7 +25,9 @@ constexpr Point kOnWood{400, 472};
 Point OnCell(int col, int row) {
     return {kPlayPanel.left + kBoard.left + col * 16 + 8, kPlayPanel.top + kBoard.top + row * 16 + 8};
 }
-Point OnSlot(int slot) { return {kPlayPanel.left + kPalette.left + slot * 32 + 8, kPlayPanel.top + kPalette.top + 8}; }
+Point OnSlot(int slot) {
+    return {kPlayPanel.left + kPalette.left + slot * 32 + 8, kPlayPanel.top + kPalette.top + 8};
+}
 
 // One pointer event.
 struct Step {
@@ -42,7 +44,7 @@ struct Window : WindowHost {
     }
 
     void Run(const std::function<void()>& handler) override { RunHandler(game, handler); }
-    void Show(const std::vector<Rect>&) override {}
+    void Present() override { cabinet.TakeRepainted(); }
     void CapturePointer() override { captures.push_back("capture"); }
     void ReleasePointer() override { captures.push_back("release"); }
     bool HandDragToSystem(MouseButton) override { return systemTakesDrags; }
@@ -95,7 +97,11 @@ TEST_F(WindowPointerTest, GlyphsLookAndActAsTheWindowsOwn) {
         {"hover lights a glyph", {{Step::Move, kOnClose}}, Raised, Flat, {}},
         {"the pointer leaving puts it out", {{Step::Move, kOnMinimize}, {Step::Leave}}, Flat, Flat, {}},
         {"a press sinks it", {{Step::Move, kOnClose}, {Step::Press, kOnClose}}, Sunken, Flat, {}},
-        {"dragged off while held it is flat", {{Step::Press, kOnClose}, {Step::Move, kOnWood}}, Flat, Flat, {}},
+        {"dragged off while held it is flat",
+         {{Step::Press, kOnClose}, {Step::Move, kOnWood}},
+         Flat,
+         Flat,
+         {}},
         {"and back on, sunken again",
          {{Step::Press, kOnMinimize}, {Step::Move, kOnWood}, {Step::Move, kOnMinimize}},
          Flat,
@@ -161,7 +167,10 @@ TEST_F(WindowPointerTest, TheWoodDragsTheWindow) {
         std::vector<std::string> asked;
     } cases[] = {
         {"pressed point back under the pointer moves nothing",
-         {{Step::Press, kOnWood}, {Step::Move, elsewhere}, {Step::Move, kOnWood}, {Step::Release, kOnWood},
+         {{Step::Press, kOnWood},
+          {Step::Move, elsewhere},
+          {Step::Move, kOnWood},
+          {Step::Release, kOnWood},
           {Step::Move, elsewhere}},
          false,
          {"move 20 -10"}},
@@ -171,7 +180,10 @@ TEST_F(WindowPointerTest, TheWoodDragsTheWindow) {
          {"move 20 -10"}},
         {"the window system's own drag", {{Step::Press, kOnWood}, {Step::Move, elsewhere}}, true, {}},
         {"the signature is not wood", {{Step::Press, {30, 474}}, {Step::Move, elsewhere}}, false, {}},
-        {"a box takes the pointer", {{Step::Press, kOnWood}, {Step::Lost}, {Step::Move, elsewhere}}, false, {}},
+        {"a box takes the pointer",
+         {{Step::Press, kOnWood}, {Step::Lost}, {Step::Move, elsewhere}},
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         Window window(game);
