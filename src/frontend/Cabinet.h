@@ -62,6 +62,7 @@ public:
     void SetMinimizeLook(GlyphLook look);
 
     PanelId Panel() const { return panel_; }
+    const std::string& Label(LabelId label) const { return labels_[static_cast<int>(label)]; }
     CabinetPart PartAt(Point window) const;
     // A window point in the board's or the palette's own pixels.
     static Point OnBoard(Point window);

@@ -4,11 +4,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 
 #include "frontend/Layout.h"
 #include "ui/Assets.h"
-#include "ui/PictureWidget.h"
 #include "ui/QtGeometry.h"
 #include "ui/UiStyle.h"
 #include "ui/WindowDragger.h"
@@ -16,17 +17,17 @@
 
 namespace ztx::ui {
 
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ball_(LoadPicture(QStringLiteral("aboutball.png"))) {
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(ToQString(frontend::kAboutCaption));
     setFixedSize(ToQSize(frontend::kAboutSize));
     setFont(UiFont(frontend::kMenuTextHeight));
 
-    auto* ball =
-        new PictureWidget(LoadPicture(QStringLiteral("aboutball.png")), PictureWidget::Fit::Unscaled, this);
-    ball->setObjectName(QStringLiteral("ball"));
-    ball->setGeometry(QRect(QPoint(0, 0), ToQSize(frontend::kAboutSize)));
-    new WindowDragger(ball);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Dragged by the ball and its texts, anywhere but the button.
+    new WindowDragger(this);
     ShapeWindow(*this, AboutBoxShape());
 
     for (const frontend::AboutText& text : frontend::kAboutTexts) AddLabel(text);
@@ -55,6 +56,14 @@ void AboutBox::ShowModal() {
         move(CentredOnScreen(size()));
     }
     exec();
+}
+
+void AboutBox::paintEvent(QPaintEvent* event) {
+    // Only inside the outline: outside it a translucent window stays clear.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setClipRegion(event->region() & AboutBoxShape());
+    painter.drawImage(0, 0, ball_);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {

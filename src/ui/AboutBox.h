@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 #include "frontend/Layout.h"
 
@@ -19,11 +20,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // A white label of so many lines at its place and width, wrapping its text.
     void AddLabel(const frontend::AboutText& text);
 
+    QImage ball_;
     bool shownBefore_ = false;
 };
 

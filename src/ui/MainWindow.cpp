@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: layout, buttons, menus and the wiring of events to the game.
+// The main window: painting, buttons, menus and the wiring of events to the game.
 #include "ui/MainWindow.h"
 
 #include <QGuiApplication>
@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 
@@ -16,16 +17,11 @@
 #include "frontend/Layout.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
-#include "ui/GlyphButton.h"
+#include "ui/CabinetView.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
-#include "ui/PaintSurface.h"
-#include "ui/PictureWidget.h"
-#include "ui/PlayPanel.h"
 #include "ui/QtGeometry.h"
 #include "ui/TextButton.h"
-#include "ui/TextLabel.h"
-#include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
 #include "ui/WindowDragger.h"
 #include "ui/WindowShape.h"
@@ -47,20 +43,24 @@ void LogTick() {
 
 }  // namespace
 
-MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), cabinet_(Pictures()) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(ApplicationTitle());
     setFixedSize(ToQSize(frontend::kWindowSize));
-    BuildWindowControls();
-    ShapeWindow(*this, MainWindowShape());  // after the cabinet picture, which it may cut
+    // Below the buttons: later siblings lie over earlier ones.
+    view_ = new CabinetView(cabinet_, this);
+    view_->setObjectName(QStringLiteral("cabinet"));
     BuildButtons();
     BuildMenus();
     BuildTimers();
-    // Once its pictures are in place: on Wayland they are cut to the shape.
     ShapeWindow(*this, MainWindowShape());
-    platform_ = std::make_unique<QtPlatform>(
-        PlatformParts{*this, *playPanel_, *titlePanel_, timers_, sound_, [this] { ShowPlaySurfaces(); }});
+    platform_ =
+        std::make_unique<QtPlatform>(cabinet_, PlatformParts{*this, timers_, sound_, [this] { Present(); }});
+    platform_->onPlayShown = [this] { ShowPlaySurfaces(); };
     game_ = std::make_unique<Game>(*platform_);
+    pointer_ = std::make_unique<frontend::WindowPointer>(cabinet_, *game_, static_cast<WindowHost&>(*this));
+    view_->SetPointer(*pointer_);
+    view_->onFirstFrame = [this] { AfterFirstFrame(); };
     // Start-up tells the real timers the game's start state.
     Run([this] { game_->StartUp(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -77,55 +77,20 @@ AboutBox& MainWindow::aboutBox() {
 
 void MainWindow::Run(const std::function<void()>& handler) {
     RunHandler(*game_, handler);
-    playPanel_->Present();
+    Present();
 }
 
-void MainWindow::BuildWindowControls() {
-    // Created bottom to top: later siblings lie over earlier ones.
-    auto* background = new PictureWidget(LoadPicture(ToQString(frontend::kCabinetPictureFile), kPureGreen),
-                                         PictureWidget::Fit::Unscaled, this);
-    background->setObjectName(QStringLiteral("cabinet"));
-    background->setGeometry(ToQRect(frontend::kCabinetPicture));
-    new WindowDragger(background);
+void MainWindow::Present() { view_->Present(); }
 
-    auto* close = new GlyphButton(LoadPicture(QStringLiteral("close.png"), kBlack), this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setGeometry(ToQRect(frontend::kCloseButton));
-    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
-    auto* minimize = new GlyphButton(LoadPicture(QStringLiteral("minimize.png"), kBlack), this);
-    minimize->setObjectName(QStringLiteral("minimizeButton"));
-    minimize->setGeometry(ToQRect(frontend::kMinimizeButton));
-    connect(minimize, &QAbstractButton::clicked, this, &QWidget::showMinimized);
-
-    // Doubled pixels make the bold, large line.
-    auto* title = new TextLabel(ToQString(frontend::kSignature), QColor::fromRgba(frontend::kSignatureInk),
-                                frontend::kLargeTextScale, this);
-    title->setObjectName(QStringLiteral("signature"));
-    title->move(ToQPoint(frontend::kSignatureAt));
-    title->adjustSize();
-
-    playPanel_ = new PlayPanel(this);
-    playPanel_->setObjectName(QStringLiteral("playPanel"));
-    playPanel_->setGeometry(ToQRect(frontend::kPlayPanel));
-    playPanel_->hide();
-    titlePanel_ = new TitlePanel(this);
-    titlePanel_->setObjectName(QStringLiteral("titlePanel"));
-    titlePanel_->setGeometry(ToQRect(frontend::kTitlePanel));
-    titlePanel_->onTitleClick = [this] { Run([this] { game_->StartNewGame(); }); };
-
-    PaintSurface& board = playPanel_->Board();
-    board.onPress = [this](Qt::MouseButton button, int x, int y) {
-        const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
-                                  : button == Qt::MiddleButton ? MouseButton::Middle
-                                                               : MouseButton::Left;
-        Run([=, this] { game_->PressBoard(which, x, y); });
-    };
-    board.onMove = [this](int x, int y) { Run([=, this] { game_->DragOnBoard(x, y); }); };
-    board.onRelease = [this](int x, int y) { Run([=, this] { game_->ReleaseBoard(x, y); }); };
-    playPanel_->Palette().onPress = [this](Qt::MouseButton, int x, int y) {
-        Run([=, this] { game_->PressPalette(x, y); });
-    };
+bool MainWindow::HandDragToSystem(MouseButton button) {
+    const Qt::MouseButton which = button == MouseButton::Right    ? Qt::RightButton
+                                  : button == MouseButton::Middle ? Qt::MiddleButton
+                                                                  : Qt::LeftButton;
+    QWindow* handle = windowHandle();
+    return WindowDragger::AskWindowSystem(which) && handle && handle->startSystemMove();
 }
+
+void MainWindow::MoveWindowBy(frontend::Point offset) { move(pos() + ToQPoint(offset)); }
 
 QPushButton* MainWindow::AddButton(const char* name, frontend::ButtonId id) {
     const frontend::ButtonPlace& place = frontend::Button(id);
@@ -233,12 +198,8 @@ void MainWindow::ShowPlaySurfaces() {
     Run([this] { game_->DrawBoard(); });
 }
 
-void MainWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (firstFrameDrawn_) return;
-    firstFrameDrawn_ = true;
-    // What the first frame does not show waits until it is on the screen: the
-    // icon, and the sound output (opening it takes longer than drawing the
+void MainWindow::AfterFirstFrame() {
+    // The icon, and the sound output (opening it takes longer than drawing the
     // window), still before any input can start play.
     QTimer::singleShot(0, this, [this] {
         // A window icon is shown small; the installed icons carry the large sizes.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the shaped wooden cabinet with the title and play panels,
-// its buttons and popup menus. It owns the game and hands every event to it.
+// The main window: the shaped wooden cabinet, painted from the shared
+// cabinet picture, with its push buttons and popup menus. It owns the game
+// and hands every event to it.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +11,9 @@
 #include <unordered_map>
 
 #include "board/Game.h"
+#include "frontend/Cabinet.h"
 #include "frontend/Layout.h"
+#include "frontend/WindowPointer.h"
 #include "sound/GameSounds.h"
 #include "ui/QtPlatform.h"
 
@@ -20,32 +23,36 @@ class QPushButton;
 namespace ztx::ui {
 
 class AboutBox;
+class CabinetView;
 class PaceTimer;
-class PlayPanel;
-class TitlePanel;
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, private frontend::WindowHost {
     Q_OBJECT
 public:
     MainWindow();
     ~MainWindow() override;
 
     Game& game() { return *game_; }
-    PlayPanel& playPanel() const { return *playPanel_; }
-    TitlePanel& titlePanel() const { return *titlePanel_; }
+    const frontend::Cabinet& cabinet() const { return cabinet_; }
     PaceTimer& timer(TimerId timer) const { return *timers_[static_cast<int>(timer)]; }
     // Made when first wanted: the title screen does not show it.
     AboutBox& aboutBox();
 
-    // Runs a handler of the game; a failure it raises goes to the error box.
-    void Run(const std::function<void()>& handler);
+    // Runs a handler of the game; a failure it raises goes to the error box,
+    // and what it drew is put on the screen.
+    void Run(const std::function<void()>& handler) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void BuildWindowControls();
+    // What the pointer rules ask of the window.
+    void Present() override;
+    bool HandDragToSystem(MouseButton button) override;
+    void MoveWindowBy(frontend::Point offset) override;
+    void Minimize() override { showMinimized(); }
+    void Close() override { close(); }
+
     void BuildButtons();
     void BuildMenus();
     void BuildTimers();
@@ -56,10 +63,12 @@ private:
     // runs once the menu has closed. The ball stands still while it is open.
     void OpenMenu(QMenu* menu, QPushButton* button);
     void ShowPlaySurfaces();
+    // What the first frame does not show waits until it is on the screen.
+    void AfterFirstFrame();
 
     sound::GameSounds sound_;
-    PlayPanel* playPanel_ = nullptr;
-    TitlePanel* titlePanel_ = nullptr;
+    frontend::Cabinet cabinet_;
+    CabinetView* view_ = nullptr;
     std::array<QPushButton*, 5> buttons_{};
     QMenu* startScreenMenu_ = nullptr;
     QMenu* difficultyMenu_ = nullptr;
@@ -68,8 +77,8 @@ private:
     std::array<PaceTimer*, kTimerCount> timers_{};
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<frontend::WindowPointer> pointer_;
     AboutBox* about_ = nullptr;
-    bool firstFrameDrawn_ = false;
 };
 
 }  // namespace ztx::ui

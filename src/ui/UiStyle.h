@@ -13,8 +13,6 @@ namespace ztx::ui {
 
 QFont UiFont(int pixelHeight, bool bold = false);
 
-// Gives the widget a solid background of the colour, painted by Qt.
-void SetBackground(QWidget* widget, const QColor& colour);
 // Sets the colour of a label's or button's text.
 void SetTextColour(QWidget* widget, const QColor& colour);
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "frontend/Shapes.h"
-#include "ui/PictureWidget.h"
 
 namespace ztx::ui {
 
@@ -31,9 +30,6 @@ void ShapeWindow(QWidget& window, const QRegion& shape) {
     // X11 cuts the window to the mask itself and keeps its opaque window.
     if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
     window.setAttribute(Qt::WA_TranslucentBackground);
-    for (PictureWidget* picture : window.findChildren<PictureWidget*>(Qt::FindDirectChildrenOnly)) {
-        picture->ClearOutside(shape.translated(-picture->pos()));
-    }
 }
 
 QRegion MainWindowShape() { return RegionOf(frontend::MainWindowOutline()); }

@@ -11,9 +11,9 @@ class QWidget;
 namespace ztx::ui {
 
 // Gives the window its outline. On Wayland an outline only limits where the
-// window takes input, so there the window is also made translucent and the
-// pictures lying on it are cleared outside the outline, for the desktop to
-// show through. Call once the pictures are in place, before the window shows.
+// window takes input, so there the window is also made translucent: what it
+// paints must be clear outside the outline, for the desktop to show through.
+// Call before the window shows.
 void ShapeWindow(QWidget& window, const QRegion& shape);
 
 // The rectangle with corners rounded by an ellipse of the given size; an

@@ -12,7 +12,6 @@
 
 namespace ztx::web {
 
-using frontend::CabinetPart;
 using frontend::Point;
 
 namespace {
@@ -121,60 +120,19 @@ void WebFrontEnd::ShowPlaySurfaces() {
     Run([this] { game_.DrawBoard(); });
 }
 
+// A box open on the page holds the pointer, as a modal box does on the desktop.
 void WebFrontEnd::PointerDown(Point at, MouseButton button) {
-    if (platform_.BoxOpen()) return;
-    pressed_ = cabinet_.PartAt(at);
-    pressedButton_ = button;
-    if (*pressed_ == CabinetPart::Board) {
-        const Point p = frontend::Cabinet::OnBoard(at);
-        Run([&] { game_.PressBoard(button, p.x, p.y); });
-    } else if (*pressed_ == CabinetPart::Palette) {
-        const Point p = frontend::Cabinet::OnPalette(at);
-        Run([&] { game_.PressPalette(p.x, p.y); });
-    }
-    UpdateGlyphLooks(at);
-    platform_.Present();
+    if (!platform_.BoxOpen()) pointer_.Press(at, button);
 }
 
 void WebFrontEnd::PointerMove(Point at) {
-    if (pressed_ == CabinetPart::Board && !platform_.BoxOpen()) {
-        const Point p = frontend::Cabinet::OnBoard(at);
-        Run([&] { game_.DragOnBoard(p.x, p.y); });
-    }
-    UpdateGlyphLooks(at);
-    platform_.Present();
+    if (platform_.BoxOpen()) return pointer_.CaptureLost();
+    pointer_.Move(at);
 }
 
 void WebFrontEnd::PointerUp(Point at, MouseButton button) {
-    const std::optional<CabinetPart> pressed = std::exchange(pressed_, std::nullopt);
-    const CabinetPart released = cabinet_.PartAt(at);
-    UpdateGlyphLooks(at);
-    if (pressed && !platform_.BoxOpen()) {
-        // A click is a press and a release of the left button on the same part.
-        const bool click =
-            button == MouseButton::Left && pressedButton_ == MouseButton::Left && released == *pressed;
-        if (*pressed == CabinetPart::Board) {
-            const Point p = frontend::Cabinet::OnBoard(at);
-            Run([&] { game_.ReleaseBoard(p.x, p.y); });
-        } else if (click && released == CabinetPart::TitlePicture) {
-            Run([this] { game_.StartNewGame(); });
-        } else if (click && released == CabinetPart::Close) {
-            page_.CloseWindow();
-        } else if (click && released == CabinetPart::Minimize) {
-            page_.MinimizeWindow();
-        }
-    }
-    platform_.Present();
-}
-
-void WebFrontEnd::UpdateGlyphLooks(Point at) {
-    const CabinetPart over = cabinet_.PartAt(at);
-    const auto look = [&](CabinetPart part) {
-        const bool isOver = over == part;
-        return frontend::GlyphLookFor(isOver, isOver && pressed_ == part);
-    };
-    cabinet_.SetCloseLook(look(CabinetPart::Close));
-    cabinet_.SetMinimizeLook(look(CabinetPart::Minimize));
+    if (platform_.BoxOpen()) return pointer_.CaptureLost();
+    pointer_.Release(at, button);
 }
 
 void WebFrontEnd::PlayGame() {

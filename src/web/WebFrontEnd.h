@@ -15,6 +15,7 @@
 #include "frontend/Cabinet.h"
 #include "frontend/Pictures.h"
 #include "frontend/Menus.h"
+#include "frontend/WindowPointer.h"
 #include "sound/GameSounds.h"
 #include "web/Page.h"
 #include "web/PageTimers.h"
@@ -22,7 +23,7 @@
 
 namespace ztx::web {
 
-class WebFrontEnd {
+class WebFrontEnd : private frontend::WindowHost {
 public:
     // What the page provides: its pictures and sounds, its audio output,
     // its steady clock, the program's file, whose name gives the
@@ -68,11 +69,16 @@ public:
 private:
     void LayOutControls();
     // Runs a handler; a failure goes to the error box.
-    void Run(const std::function<void()>& handler);
+    void Run(const std::function<void()>& handler) override;
+    // What the pointer rules ask of the page's window, which stays where
+    // the page put it.
+    void Present() override { platform_.Present(); }
+    void MoveWindowBy(frontend::Point) override {}
+    void Minimize() override { page_.MinimizeWindow(); }
+    void Close() override { page_.CloseWindow(); }
     // Runs a handler that may ask for a file dialog, and shows what it drew.
     void RunAsking(std::function<void()> handler);
     void ShowPlaySurfaces();
-    void UpdateGlyphLooks(frontend::Point at);
 
     Page& page_;
     frontend::PictureBook pictures_;
@@ -84,8 +90,7 @@ private:
     std::array<std::vector<frontend::MenuItem>, 3> menus_;
     // The handler waiting for the player's answer to its dialog.
     std::function<void()> asker_;
-    std::optional<frontend::CabinetPart> pressed_;
-    MouseButton pressedButton_ = MouseButton::Left;
+    frontend::WindowPointer pointer_{cabinet_, game_, *this};
     bool hidden_ = false;
 };
 

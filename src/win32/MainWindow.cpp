@@ -37,10 +37,6 @@ void LogTick() {
 #endif
 }
 
-POINT ClientPoint(LPARAM lParam) {
-    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 // Rounds toward minus infinity, so that a point just left of or above the
 // window stays outside it.
 int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
@@ -81,6 +77,7 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
         cabinet_, PlatformParts{window_, loop_, *timers_, sound_, [this] { Present(); }});
     platform_->onPlayShown = [this] { ShowPlaySurfaces(); };
     game_ = std::make_unique<Game>(*platform_);
+    pointer_ = std::make_unique<frontend::WindowPointer>(cabinet_, *game_, static_cast<WindowHost&>(*this));
     about_ = std::make_unique<AboutBox>(instance, window_, pictures_, loop_);
 
     loop_.onBallTick = [this] {
@@ -147,6 +144,17 @@ void MainWindow::Present() {
     screen_.Present(window_, parts);
 }
 
+void MainWindow::ReleasePointer() {
+    if (GetCapture() == window_) ReleaseCapture();
+}
+
+void MainWindow::MoveWindowBy(frontend::Point offset) {
+    RECT at;
+    GetWindowRect(window_, &at);
+    SetWindowPos(window_, nullptr, at.left + offset.x * screen_.Scale(), at.top + offset.y * screen_.Scale(),
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void MainWindow::ShowPlaySurfaces() {
     // What a freshly shown paint area gets: a black palette, then both drawn.
     WipePalette(*platform_);
@@ -195,107 +203,17 @@ void MainWindow::SetScale(int scale) {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-frontend::Point MainWindow::OnPicture(POINT client) const {
-    return {FloorDiv(client.x, screen_.Scale()), FloorDiv(client.y, screen_.Scale())};
+frontend::Point MainWindow::OnPicture(LPARAM client) const {
+    const int x = static_cast<short>(LOWORD(client)), y = static_cast<short>(HIWORD(client));
+    return {FloorDiv(x, screen_.Scale()), FloorDiv(y, screen_.Scale())};
 }
 
-void MainWindow::MousePress(MouseButton button, POINT client) {
-    const frontend::Point p = OnPicture(client);
-    const bool left = button == MouseButton::Left;
-    switch (cabinet_.PartAt(p)) {
-        case frontend::CabinetPart::Wood:
-            // Any button drags, the pressed point staying under the cursor.
-            if (grip_ != Grip::None) return;
-            grip_ = Grip::Drag;
-            dragOffset_ = client;
-            break;
-        case frontend::CabinetPart::Close:
-            if (!left) return;
-            grip_ = Grip::Close;
-            break;
-        case frontend::CabinetPart::Minimize:
-            if (!left) return;
-            grip_ = Grip::Minimize;
-            break;
-        case frontend::CabinetPart::TitlePicture:
-            if (!left) return;
-            grip_ = Grip::TitlePicture;
-            break;
-        case frontend::CabinetPart::Board: {
-            grip_ = Grip::Board;
-            SetCapture(window_);
-            const frontend::Point at = frontend::Cabinet::OnBoard(p);
-            Run([=, this] { game_->PressBoard(button, at.x, at.y); });
-            return;
-        }
-        case frontend::CabinetPart::Palette: {
-            const frontend::Point at = frontend::Cabinet::OnPalette(p);
-            Run([=, this] { game_->PressPalette(at.x, at.y); });
-            return;
-        }
-        default: return;
-    }
-    SetCapture(window_);
-    ShowGlyphLooks(cabinet_.PartAt(p));
-}
-
-void MainWindow::MouseMove(POINT client) {
-    const frontend::Point p = OnPicture(client);
-    switch (grip_) {
-        case Grip::Drag: {
-            const DWORD at = GetMessagePos();
-            SetWindowPos(window_, nullptr, static_cast<short>(LOWORD(at)) - dragOffset_.x,
-                         static_cast<short>(HIWORD(at)) - dragOffset_.y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            return;
-        }
-        case Grip::Board: {
-            const frontend::Point at = frontend::Cabinet::OnBoard(p);
-            Run([=, this] { game_->DragOnBoard(at.x, at.y); });
-            return;
-        }
-        default: break;
-    }
+void MainWindow::MouseMove(LPARAM client) {
     if (!trackingLeave_) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window_, 0};
         trackingLeave_ = TrackMouseEvent(&track) != FALSE;
     }
-    ShowGlyphLooks(cabinet_.PartAt(p));
-}
-
-void MainWindow::MouseRelease(MouseButton button, POINT client, WPARAM buttonsHeld) {
-    const frontend::Point p = OnPicture(client);
-    const frontend::CabinetPart under = cabinet_.PartAt(p);
-    const Grip released = grip_;
-    if (released == Grip::Board) {
-        const frontend::Point at = frontend::Cabinet::OnBoard(p);
-        Run([=, this] { game_->ReleaseBoard(at.x, at.y); });
-        // The board keeps the mouse while any button is still held on it.
-        if (buttonsHeld & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) return;
-    }
-    grip_ = Grip::None;
-    if (GetCapture() == window_) ReleaseCapture();
-    ShowGlyphLooks(under);
-    const bool left = button == MouseButton::Left;
-    if (released == Grip::Close && left && under == frontend::CabinetPart::Close) {
-        PostMessageW(window_, WM_CLOSE, 0, 0);
-    } else if (released == Grip::Minimize && left && under == frontend::CabinetPart::Minimize) {
-        taskbar_.Minimize();
-    } else if (released == Grip::TitlePicture && left && under == frontend::CabinetPart::TitlePicture) {
-        Run([this] { game_->StartNewGame(); });
-    }
-}
-
-void MainWindow::ShowGlyphLooks(frontend::CabinetPart under) {
-    // A held glyph looks pushed in only while the mouse is over it; while one
-    // is held the other does not light up.
-    const auto look = [&](frontend::CabinetPart part, Grip held) {
-        const bool over = under == part && (grip_ == Grip::None || grip_ == held);
-        return frontend::GlyphLookFor(over, over && grip_ == held);
-    };
-    cabinet_.SetCloseLook(look(frontend::CabinetPart::Close, Grip::Close));
-    cabinet_.SetMinimizeLook(look(frontend::CabinetPart::Minimize, Grip::Minimize));
-    Present();
+    pointer_->Move(OnPicture(client));
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -335,19 +253,19 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (const std::optional<TimerId> timer = timers_->Ticked(wParam))
                 Run([this, timer] { game_->OnTick(*timer); });
             return 0;
-        case WM_LBUTTONDOWN: MousePress(MouseButton::Left, ClientPoint(lParam)); return 0;
-        case WM_RBUTTONDOWN: MousePress(MouseButton::Right, ClientPoint(lParam)); return 0;
-        case WM_MBUTTONDOWN: MousePress(MouseButton::Middle, ClientPoint(lParam)); return 0;
-        case WM_MOUSEMOVE: MouseMove(ClientPoint(lParam)); return 0;
-        case WM_LBUTTONUP: MouseRelease(MouseButton::Left, ClientPoint(lParam), wParam); return 0;
-        case WM_RBUTTONUP: MouseRelease(MouseButton::Right, ClientPoint(lParam), wParam); return 0;
-        case WM_MBUTTONUP: MouseRelease(MouseButton::Middle, ClientPoint(lParam), wParam); return 0;
+        case WM_LBUTTONDOWN: pointer_->Press(OnPicture(lParam), MouseButton::Left); return 0;
+        case WM_RBUTTONDOWN: pointer_->Press(OnPicture(lParam), MouseButton::Right); return 0;
+        case WM_MBUTTONDOWN: pointer_->Press(OnPicture(lParam), MouseButton::Middle); return 0;
+        case WM_MOUSEMOVE: MouseMove(lParam); return 0;
+        case WM_LBUTTONUP: pointer_->Release(OnPicture(lParam), MouseButton::Left); return 0;
+        case WM_RBUTTONUP: pointer_->Release(OnPicture(lParam), MouseButton::Right); return 0;
+        case WM_MBUTTONUP: pointer_->Release(OnPicture(lParam), MouseButton::Middle); return 0;
         case WM_MOUSELEAVE:
             trackingLeave_ = false;
-            ShowGlyphLooks(frontend::CabinetPart::Outside);
+            pointer_->Leave();
             return 0;
         case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) grip_ = Grip::None;
+            if (reinterpret_cast<HWND>(lParam) != window_) pointer_->CaptureLost();
             return 0;
         case WM_ACTIVATE:
             // The focus stays with the buttons, on the one last used.

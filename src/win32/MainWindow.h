@@ -13,6 +13,7 @@
 #include "frontend/BitmapFont.h"
 #include "frontend/Cabinet.h"
 #include "frontend/Pictures.h"
+#include "frontend/WindowPointer.h"
 #include "sound/GameSounds.h"
 #include "win32/AboutBox.h"
 #include "win32/MessageLoop.h"
@@ -25,10 +26,10 @@
 
 namespace ztx::win32 {
 
-class MainWindow {
+class MainWindow : private frontend::WindowHost {
 public:
     MainWindow(HINSTANCE instance, MessageLoop& loop);
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -36,16 +37,19 @@ public:
     void Show();
 
 private:
-    // What a mouse button pressed on the window holds until it is released.
-    enum class Grip { None, Drag, Close, Minimize, TitlePicture, Board };
-
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Runs a handler of the game; a failure it raises goes to the error box,
     // and what it drew is put on the screen.
-    void Run(const std::function<void()>& handler);
-    void Present();
+    void Run(const std::function<void()>& handler) override;
+    // What the pointer rules ask of the window.
+    void Present() override;
+    void CapturePointer() override { SetCapture(window_); }
+    void ReleasePointer() override;
+    void MoveWindowBy(frontend::Point offset) override;
+    void Minimize() override { taskbar_.Minimize(); }
+    void Close() override { PostMessageW(window_, WM_CLOSE, 0, 0); }
     void ShowPlaySurfaces();
     void BuildMenus();
     void PressButton(frontend::ButtonId id);
@@ -55,11 +59,8 @@ private:
     bool PreTranslate(const MSG& msg);
     void SetScale(int scale);
 
-    frontend::Point OnPicture(POINT client) const;
-    void MousePress(MouseButton button, POINT client);
-    void MouseMove(POINT client);
-    void MouseRelease(MouseButton button, POINT client, WPARAM buttonsHeld);
-    void ShowGlyphLooks(frontend::CabinetPart under);
+    frontend::Point OnPicture(LPARAM client) const;
+    void MouseMove(LPARAM client);
 
     HINSTANCE instance_;
     MessageLoop& loop_;
@@ -78,9 +79,7 @@ private:
     std::unique_ptr<Win32Platform> platform_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<AboutBox> about_;
-
-    Grip grip_ = Grip::None;
-    POINT dragOffset_{};
+    std::unique_ptr<frontend::WindowPointer> pointer_;
     bool trackingLeave_ = false;
 };
 

@@ -11,12 +11,10 @@
 
 #include "UiTestSupport.h"
 #include "board/Failure.h"
+#include "frontend/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
-#include "ui/PaintSurface.h"
-#include "ui/PlayPanel.h"
-#include "ui/TextLabel.h"
 
 using namespace ztx;
 using namespace ztx::ui;
@@ -56,13 +54,27 @@ int CountPixels(const QImage& image, QRgb colour, QRect* bounds = nullptr) {
     return count;
 }
 
-// What the window shows of a widget: its pixels in the window's backing store.
-QImage OnScreen(QWidget& widget) {
-    const auto* shown = dynamic_cast<QImage*>(widget.window()->backingStore()->paintDevice());
+const QRect kBoardArea = InPlayPanel(frontend::kBoard);
+const QRect kPaletteArea = InPlayPanel(frontend::kPalette);
+
+// What the window shows of an area: its pixels in the window's backing store.
+QImage OnScreen(QWidget& window, const QRect& area) {
+    const auto* shown = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
     if (!shown) return {};
-    const QRect area(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
     return shown->copy(area).convertToFormat(QImage::Format_RGB32);
 }
+
+// What the window draws in an area, with what the game drew so far.
+QImage Drawn(MainWindow& window, const QRect& area) {
+    window.Run([] {});
+    return Grab(window).copy(area);
+}
+
+QString LabelText(const MainWindow& window, LabelId label) {
+    return QString::fromStdString(window.cabinet().Label(label));
+}
+
+QWidget& View(MainWindow& window) { return *window.findChild<QWidget*>(QStringLiteral("cabinet")); }
 
 // Ball ticks as the ball timer runs them, failures going to the error box.
 void Ticks(MainWindow& window, int count) {
@@ -83,23 +95,22 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Game& game = window.game();
         window.Run([&] { game.platform().ShowPanel(PanelId::Play); });
-        PaintSurface& board = window.playPanel().Board();
 
         window.Run([&] { game.DrawCell(5, 5, 21); });
-        QCOMPARE(OnScreen(board), Grab(board));
+        QCOMPARE(OnScreen(window, kBoardArea), Grab(window).copy(kBoardArea));
 
         QImage shownWithBox;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
-            shownWithBox = OnScreen(board);
+            shownWithBox = OnScreen(window, kBoardArea);
             box->button(QMessageBox::Ok)->click();
         });
         window.Run([&] {
             game.DrawCell(7, 5, 21);
             game.platform().ShowOutcome(PlayOutcome::ScreenComplete);
         });
-        QCOMPARE(shownWithBox, Grab(board));
+        QCOMPARE(shownWithBox, Grab(window).copy(kBoardArea));
     }
 
     // Each tile keeps its transparent pixels: wall piece 15 shows black in its
@@ -109,18 +120,18 @@ private Q_SLOTS:
         StartFolder folder;
         MainWindow window;
         Game& game = window.game();
+        window.Run([&] { game.platform().ShowPanel(PanelId::Play); });
         game.Cells.Write(30, 0, 16);
         game.Cells.Write(0, 18, 16);
         game.DrawBoard();
-        PaintSurface& board = window.playPanel().Board();
-        QCOMPARE(CountPixels(Grab(board), kOpaqueBlack), 480 * 288);
+        QCOMPARE(CountPixels(Drawn(window, kBoardArea), kOpaqueBlack), 480 * 288);
 
         game.DrawCell(2, 1, 15);
         game.DrawCell(4, 1, 16);
         game.DrawCell(6, 1, 21);
         game.DrawCell(6, 1, 17);
         game.DrawCell(8, 1, 17);
-        const QImage image = Grab(board);
+        const QImage image = Drawn(window, kBoardArea);
         QVERIFY(ShowsTiles(image, 32, 16, {15}));
         for (const QPoint corner : {QPoint(32, 16), QPoint(47, 16), QPoint(32, 31), QPoint(47, 31)}) {
             QCOMPARE(image.pixel(corner) | 0xff000000, kOpaqueBlack);
@@ -141,7 +152,7 @@ private Q_SLOTS:
         for (const int ticks : {1, 3, 17, 40}) {
             Ticks(window, ticks);
             QRect ball;
-            QCOMPARE(CountPixels(Grab(window.playPanel().Board()), qRgb(255, 255, 255), &ball), 21);
+            QCOMPARE(CountPixels(Drawn(window, kBoardArea), qRgb(255, 255, 255), &ball), 21);
             QCOMPARE(ball.size(), QSize(5, 5));
         }
     }
@@ -154,18 +165,18 @@ private Q_SLOTS:
         MainWindow window;
         Game& game = window.game();
         window.Run([&] { game.StartDesigner(); });
-        PaintSurface& palette = window.playPanel().Palette();
-        QTest::mousePress(&palette, Qt::LeftButton, {}, QPoint(300, 20));
+        const QPoint palette = kPaletteArea.topLeft();
+        QTest::mousePress(&View(window), Qt::LeftButton, {}, palette + QPoint(300, 20));
         QCOMPARE(game.SelectedItem, 36);
-        QImage image = Grab(palette);
+        QImage image = Drawn(window, kPaletteArea);
         QCOMPARE(image.width(), 317);
         QVERIFY(ShowsTiles(image, 288, 16, {36}));
         QVERIFY(ShowsTiles(image, 304, 16, {37}, 13));
 
         window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
-        QTest::mousePress(&palette, Qt::LeftButton, {}, QPoint(40, 5));
+        QTest::mousePress(&View(window), Qt::LeftButton, {}, palette + QPoint(40, 5));
         QCOMPARE(game.SelectedItem, 18);
-        image = Grab(palette);
+        image = Drawn(window, kPaletteArea);
         QVERIFY(ShowsTiles(image, 32, 0, {18}));
         QVERIFY(ShowsTiles(image, 48, 0, {37}));
         QVERIFY(ShowsTiles(image, 16, 0, {}));
@@ -177,25 +188,26 @@ private Q_SLOTS:
         folder.WriteScreen('A', {{{20, 10}, 21}});
         MainWindow window;
         window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
-        QTest::mousePress(&window.playPanel().Palette(), Qt::LeftButton, {}, QPoint(10, 5));
-        QTest::mouseClick(&window.playPanel().Board(), Qt::LeftButton, {}, QPoint(5 * 16 + 3, 4 * 16 + 9));
+        QTest::mousePress(&View(window), Qt::LeftButton, {}, kPaletteArea.topLeft() + QPoint(10, 5));
+        QTest::mouseRelease(&View(window), Qt::LeftButton, {}, kPaletteArea.topLeft() + QPoint(10, 5));
+        QTest::mouseClick(&View(window), Qt::LeftButton, {},
+                          kBoardArea.topLeft() + QPoint(5 * 16 + 3, 4 * 16 + 9));
         QCOMPARE(window.game().Cells.Code(5, 4), 17);
-        QVERIFY(ShowsTiles(Grab(window.playPanel().Board()), 80, 64, {17}));
+        QVERIFY(ShowsTiles(Drawn(window, kBoardArea), 80, 64, {17}));
     }
 
     void theLabelsShowThePlay() {
         StartFolder folder;
         folder.WriteScreen('A', {{{3, 5}, 21}, {{4, 5}, 21}, {{30, 2}, 21}});
         MainWindow window;
-        PlayPanel& panel = window.playPanel();
-        QCOMPARE(panel.Label(LabelId::Score).text(), QStringLiteral("00000"));
-        QCOMPARE(panel.Label(LabelId::Energy).text(), QStringLiteral("00/00"));
-        QCOMPARE(panel.Label(LabelId::Lives).text(), QStringLiteral("3/A"));
-        QCOMPARE(panel.Label(LabelId::Timer).text(), QStringLiteral("1500"));
+        QCOMPARE(LabelText(window, LabelId::Score), QStringLiteral("00000"));
+        QCOMPARE(LabelText(window, LabelId::Energy), QStringLiteral("00/00"));
+        QCOMPARE(LabelText(window, LabelId::Lives), QStringLiteral("3/A"));
+        QCOMPARE(LabelText(window, LabelId::Timer), QStringLiteral("1500"));
         window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
-        QCOMPARE(panel.Label(LabelId::Energy).text(), QStringLiteral("0/3"));
+        QCOMPARE(LabelText(window, LabelId::Energy), QStringLiteral("0/3"));
         window.game().OnClockTick();
-        QVERIFY(panel.Label(LabelId::Timer).text().toInt() < 1500);
+        QVERIFY(LabelText(window, LabelId::Timer).toInt() < 1500);
     }
 
     // A trap costs a ball with a box under the program's title; the last pill
@@ -221,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].caption, ApplicationTitle());
         QCOMPARE(boxes[0].text, QStringLiteral("Your Ball was lost."));
-        QCOMPARE(window.playPanel().Label(LabelId::Lives).text(), QStringLiteral("2/A"));
+        QCOMPARE(LabelText(window, LabelId::Lives), QStringLiteral("2/A"));
         QVERIFY(window.timer(TimerId::Ball).Enabled());
 
         folder.WriteScreen('A', {{{2, 0}, 21}});

@@ -2,12 +2,10 @@
 // At a device pixel ratio of 2 every picture and tile is doubled pixel for
 // pixel, never smoothed. Run with QT_SCALE_FACTOR=2.
 #include "UiTestSupport.h"
+#include "frontend/Layout.h"
 #include "ui/Assets.h"
 #include "ui/MainWindow.h"
-#include "ui/PaintSurface.h"
-#include "ui/PlayPanel.h"
-#include "ui/TextLabel.h"
-#include "ui/TitlePanel.h"
+#include "ui/QtGeometry.h"
 
 using namespace ztx;
 using namespace ztx::ui;
@@ -32,6 +30,11 @@ bool ShowsDoubled(const QImage& shown, const QImage& source, QPoint at) {
     return true;
 }
 
+// What the window shows of an area, in device pixels.
+QImage Shown(MainWindow& window, const QRect& area) {
+    return window.grab().toImage().copy(QRect(area.topLeft() * 2, area.size() * 2));
+}
+
 }  // namespace
 
 class HighDpiTest : public QObject {
@@ -44,17 +47,20 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.devicePixelRatio(), 2.0);
         Game& game = window.game();
-        game.DrawBoard();
-        for (const int tile : {21, 30, 38}) game.DrawCell(tile - 20, 2, tile);
-        const QImage board = window.playPanel().Board().grab().toImage();
+        for (int i = 0; i < 38; ++i) window.Run([&] { game.OnTitleRevealTick(); });
+        const QImage title = Shown(window, ToQRect(frontend::kTitlePanel));
+        QVERIFY(ShowsDoubled(title, LoadPicture(QStringLiteral("title.png")).copy(0, 0, 510, 380),
+                             QPoint(16, 4)));
+
+        window.Run([&] {
+            game.platform().ShowPanel(PanelId::Play);
+            game.DrawBoard();
+            for (const int tile : {21, 30, 38}) game.DrawCell(tile - 20, 2, tile);
+        });
+        const QImage board = Shown(window, InPlayPanel(frontend::kBoard));
         QCOMPARE(board.size(), QSize(960, 576));
         for (const int tile : {21, 30, 38})
             QVERIFY(ShowsDoubled(board, TilePixels(tile), QPoint((tile - 20) * 16, 32)));
-
-        for (int i = 0; i < 38; ++i) game.OnTitleRevealTick();
-        const QImage title = window.titlePanel().grab().toImage();
-        QVERIFY(ShowsDoubled(title, LoadPicture(QStringLiteral("title.png")).copy(0, 0, 510, 380),
-                             QPoint(16, 4)));
     }
 
     // The bitmap text stays two colours, each of its pixels a sharp block.
@@ -63,9 +69,12 @@ private Q_SLOTS:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        TextLabel& clock = window.playPanel().Label(LabelId::Timer);
-        clock.setText(QStringLiteral("1234"));
-        const QImage shown = clock.grab().toImage();
+        window.Run([&] {
+            window.game().platform().ShowPanel(PanelId::Play);
+            window.game().platform().SetLabel(LabelId::Timer, "1234");
+        });
+        const QRect clock = InPlayPanel(frontend::LabelRect(LabelId::Timer));
+        const QImage shown = Shown(window, clock);
         QCOMPARE(shown.size(), clock.size() * 2);
         int white = 0;
         for (int y = 0; y < shown.height(); ++y) {

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shared look against the Qt window: the portable decoder reads every
-// shipped picture as Qt's own reader does, and the cabinet that the Windows
-// and web front ends paint is the Qt window, pixel for pixel, on the title
-// screen and in play (the push buttons, each front end's own, aside).
+// The shared look in the Qt window: the portable decoder reads every shipped
+// picture as Qt's own reader does, and the window shows the cabinet's
+// picture pixel for pixel (the push buttons, each front end's own, aside).
 #include <QDir>
 #include <QImage>
 #include <QTest>
-#include <filesystem>
 
 #include "UiTestSupport.h"
 #include "board/Game.h"
-#include "editing/PaletteArea.h"
-#include "frontend/Cabinet.h"
 #include "frontend/Layout.h"
-#include "frontend/PngCodec.h"
-#include "frontend/RasterPlatform.h"
 #include "ui/Assets.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowShape.h"
@@ -22,24 +16,11 @@
 namespace ztx::ui::testing {
 namespace {
 
-// A game on the portable cabinet, with nothing behind its timers and boxes.
-class CabinetPlatform : public frontend::RasterPlatform {
-public:
-    using RasterPlatform::RasterPlatform;
-    void SwitchTimer(TimerId, bool, int) override {}
-    void ShowOutcome(PlayOutcome) override {}
-    void ShowError(const std::string&) override {}
-    std::optional<std::string> AskOpenPath(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return std::nullopt; }
-    void PlaySound(Cue) override {}
-    std::string CurrentDirectory() override { return std::filesystem::current_path().string(); }
-};
-
 // Every pixel inside the window's outline and off the push buttons.
-void CompareWithCabinet(MainWindow& window, frontend::Cabinet& cabinet) {
-    cabinet.TakeRepainted();
+void CompareWithCabinet(MainWindow& window) {
+    window.Run([] {});
     const QImage shown = Grab(window);
-    const QImage painted = ToQImage(cabinet.Frame());
+    const QImage painted = ToQImage(window.cabinet().Frame());
     const QRegion outline = MainWindowShape();
     int differing = 0;
     QPoint first;
@@ -73,38 +54,22 @@ private slots:
         }
     }
 
-    void cabinetPaintsTheWindow() {
+    // The window shows the shared cabinet's picture as it is, on the title
+    // screen and in play.
+    void theWindowShowsTheCabinet() {
         StartFolder folder;
         QVERIFY(
             QFile::copy(QStringLiteral(ZTX_LEVELS_DIR "/A.ztx"), folder.levels() + QStringLiteral("/A.ztx")));
         MainWindow window;
-        frontend::Cabinet cabinet(Pictures());
-        CabinetPlatform platform(cabinet);
-        Game game(platform);
-        platform.onPlayShown = [&] {
-            WipePalette(platform);
-            game.DrawPalette();
-            game.DrawBoard();
-        };
-        const auto both = [&](const std::function<void(Game&)>& handler) {
-            window.Run([&] { handler(window.game()); });
-            RunHandler(game, [&] { handler(game); });
-        };
-        both([](Game& g) { g.StartUp(); });
+        Game& game = window.game();
+        for (int i = 0; i < 40; ++i) window.Run([&] { game.OnTick(TimerId::TitleReveal); });
+        window.Run([&] { game.OnTick(TimerId::Glint); });
+        CompareWithCabinet(window);
 
-        // The title half revealed, then whole with a glint over the tagline.
-        for (int i = 0; i < 20; ++i) both([](Game& g) { g.OnTick(TimerId::TitleReveal); });
-        CompareWithCabinet(window, cabinet);
-        for (int i = 0; i < 20; ++i) both([](Game& g) { g.OnTick(TimerId::TitleReveal); });
-        both([](Game& g) { g.OnTick(TimerId::Glint); });
-        both([](Game& g) { g.OnTick(TimerId::Glint); });
-        CompareWithCabinet(window, cabinet);
-
-        // In play: header, frame, palette, board and labels, after a few steps.
-        both([](Game& g) { g.StartNewGame(); });
-        for (int i = 0; i < 13; ++i) both([](Game& g) { g.OnTick(TimerId::Ball); });
-        both([](Game& g) { g.OnTick(TimerId::Clock); });
-        CompareWithCabinet(window, cabinet);
+        window.Run([&] { game.StartNewGame(); });
+        for (int i = 0; i < 13; ++i) window.Run([&] { game.OnTick(TimerId::Ball); });
+        window.Run([&] { game.OnTick(TimerId::Clock); });
+        CompareWithCabinet(window);
     }
 };
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's bitmap font: access keys, doubling, unknown characters, and
-// the labels and buttons that draw with it.
+// the buttons that draw with it.
 #include <QPainter>
 #include <QPushButton>
 
 #include "UiTestSupport.h"
 #include "ui/BitmapFont.h"
 #include "ui/MainWindow.h"
-#include "ui/TextLabel.h"
 #include "ui/UiStyle.h"
 
 using namespace ztx::ui;
@@ -76,21 +75,6 @@ private Q_SLOTS:
         const QImage single = Drawn(font, text);
         QCOMPARE(Drawn(font, text, 2), single.scaled(single.size() * 2));
         QCOMPARE(InkIn(Drawn(font, text, 2), QColor(255, 255, 0)), 4 * InkIn(single, QColor(255, 255, 0)));
-    }
-
-    void labelsRedrawOnlyWhatChanged() {
-        QWidget panel;
-        panel.resize(100, 40);
-        auto* label = new TextLabel(QStringLiteral("1500"), Qt::white, 2, &panel);
-        SetBackground(label, Qt::black);
-        label->adjustSize();
-        const BitmapFont font(Qt::white);
-        QCOMPARE(label->size(), QSize(font.TextWidth(QStringLiteral("1500")) * 2, 20));
-        QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 Drawn(font, QStringLiteral("1500"), 2));
-        label->setText(QStringLiteral("1499"));
-        QCOMPARE(label->text(), QStringLiteral("1499"));
-        QCOMPARE(label->accessibleName(), QStringLiteral("1499"));
     }
 
     // Each button shows its caption, centred, in the button text colour.

@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "frontend/Layout.h"
 #include "ui/Assets.h"
+#include "ui/QtGeometry.h"
 
 namespace ztx::ui::testing {
 
@@ -51,6 +53,12 @@ std::vector<ClosedBox> CloseBoxesDuring(const std::function<void()>& action) {
 }
 
 QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QRect InPlayPanel(const frontend::Rect& part) { return ToQRect(part.Moved(frontend::kPlayPanel.TopLeft())); }
+
+QRect InTitlePanel(const frontend::Rect& part) {
+    return ToQRect(part.Moved(frontend::kTitlePanel.TopLeft()));
+}
 
 QImage TilePixels(int tile) {
     const QImage sheet = LoadPicture(QStringLiteral("tiles.png"));

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/Geometry.h"
 #include "ui/Application.h"
 
 class QWidget;
@@ -49,6 +50,10 @@ struct ClosedBox {
 std::vector<ClosedBox> CloseBoxesDuring(const std::function<void()>& action);
 
 QImage Grab(QWidget& widget);
+
+// Where a part of the play panel or the title panel lies in the window.
+QRect InPlayPanel(const frontend::Rect& part);
+QRect InTitlePanel(const frontend::Rect& part);
 
 // The tile sheet's own pixels, as the program embeds it.
 QImage TilePixels(int tile);

@@ -11,16 +11,14 @@
 #include <QTimer>
 
 #include "UiTestSupport.h"
+#include "frontend/Layout.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
+#include "ui/BitmapFont.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
-#include "ui/PaintSurface.h"
-#include "ui/PictureWidget.h"
-#include "ui/PlayPanel.h"
-#include "ui/TextLabel.h"
-#include "ui/TitlePanel.h"
+#include "ui/QtGeometry.h"
 #include "ui/WindowShape.h"
 
 using namespace ztx;
@@ -90,60 +88,58 @@ private Q_SLOTS:
         MainWindow window;
         QCOMPARE(window.size(), QSize(584, 552));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        auto* wood = window.findChild<QWidget*>(QStringLiteral("cabinet"));
-        QVERIFY(wood->geometry().contains(window.rect()));
+        QVERIFY(ToQRect(frontend::kCabinetPicture).contains(window.rect()));
 
         const QImage cabinet = LoadPicture(QStringLiteral("background.png"), kPureGreen);
-        for (QWidget* panel :
-             {static_cast<QWidget*>(&window.playPanel()), static_cast<QWidget*>(&window.titlePanel())}) {
-            const QRect under = panel->geometry().translated(-wood->pos());
-            QVERIFY2(cabinet.rect().contains(under), qPrintable(panel->objectName()));
+        const QRect playPanel = ToQRect(frontend::kPlayPanel), titlePanel = ToQRect(frontend::kTitlePanel);
+        for (const QRect& panel : {playPanel, titlePanel}) {
+            const QRect under = panel.translated(-ToQPoint(frontend::kCabinetPicture.TopLeft()));
+            QVERIFY(cabinet.rect().contains(under));
             for (int y = under.top(); y <= under.bottom(); ++y) {
                 for (int x = under.left(); x <= under.right(); ++x) {
-                    if ((cabinet.pixel(x, y) | 0xff000000) != 0xff000000) {
-                        QFAIL(qPrintable(QStringLiteral("%1 covers wood at %2,%3")
-                                             .arg(panel->objectName())
-                                             .arg(x)
-                                             .arg(y)));
-                    }
+                    if ((cabinet.pixel(x, y) | 0xff000000) != 0xff000000)
+                        QFAIL(qPrintable(QStringLiteral("a panel covers wood at %1,%2").arg(x).arg(y)));
                 }
             }
         }
-        QVERIFY(window.playPanel().rect().contains(window.playPanel().Board().geometry()));
+        QVERIFY(playPanel.contains(InPlayPanel(frontend::kBoard)));
 
-        auto* close = window.findChild<QWidget*>(QStringLiteral("closeButton"));
-        auto* minimize = window.findChild<QWidget*>(QStringLiteral("minimizeButton"));
-        auto* title = window.findChild<TextLabel*>(QStringLiteral("signature"));
+        const QRect close = ToQRect(frontend::kCloseButton), minimize = ToQRect(frontend::kMinimizeButton);
+        // The signature, sized to its text in doubled pixels.
+        const BitmapFont font(Qt::yellow);
+        const QRect title(ToQPoint(frontend::kSignatureAt),
+                          QSize(font.TextWidth(ToQString(frontend::kSignature)) * 2, font.Height() * 2));
         const char* order[] = {"playButton", "startScreenButton", "difficultyButton", "designerButton",
                                "aboutButton"};
-        std::vector<QWidget*> buttons;
-        for (const char* name : order) buttons.push_back(Button(window, name));
-        const QRect panels = window.playPanel().geometry() | window.titlePanel().geometry();
+        std::vector<QRect> buttons;
+        for (const char* name : order) buttons.push_back(Button(window, name)->geometry());
+        const QRect panels = playPanel | titlePanel;
 
-        std::vector<QWidget*> controls = {close, minimize, title};
+        std::vector<QRect> controls = {close, minimize, title};
         controls.insert(controls.end(), buttons.begin(), buttons.end());
-        for (QWidget* control : controls) {
-            QVERIFY2(QRegion(control->geometry()).subtracted(MainWindowShape()).isEmpty(),
-                     qPrintable(control->objectName()));
-        }
-        QVERIFY(minimize->geometry().right() < close->geometry().left());
-        QVERIFY(close->geometry().bottom() < panels.top() && minimize->geometry().bottom() < panels.top());
-        QVERIFY(title->geometry().top() > panels.bottom());
-        QCOMPARE(title->x(), buttons.front()->x());
+        for (const QRect& control : controls)
+            QVERIFY(QRegion(control).subtracted(MainWindowShape()).isEmpty());
+        QVERIFY(minimize.right() < close.left());
+        QVERIFY(close.bottom() < panels.top() && minimize.bottom() < panels.top());
+        QVERIFY(title.top() > panels.bottom());
+        QCOMPARE(title.x(), buttons.front().x());
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            QVERIFY(buttons[i]->geometry().top() > title->geometry().bottom());
-            QCOMPARE(buttons[i]->y(), buttons.front()->y());
-            QCOMPARE(buttons[i]->height(), buttons.front()->height());
-            if (i > 0) {
-                QVERIFY(buttons[i]->geometry().left() > buttons[i - 1]->geometry().right());
-            }
+            QVERIFY(buttons[i].top() > title.bottom());
+            QCOMPARE(buttons[i].y(), buttons.front().y());
+            QCOMPARE(buttons[i].height(), buttons.front().height());
+            if (i > 0) QVERIFY(buttons[i].left() > buttons[i - 1].right());
         }
 
-        QCOMPARE(title->text(), QStringLiteral("A Marvolo - 1989"));
-        // Sized to its text in doubled pixels.
-        QCOMPARE(title->size(), QSize(BitmapFont(Qt::yellow).TextWidth(title->text()) * 2, 20));
-        QVERIFY(window.titlePanel().isVisibleTo(&window));
-        QVERIFY(!window.playPanel().isVisibleTo(&window));
+        QCOMPARE(ToQString(frontend::kSignature), QStringLiteral("A Marvolo - 1989"));
+        // The signature's yellow ink shows inside its place and nowhere below the panels beside it.
+        const QImage shown = Grab(window);
+        QRect ink;
+        for (int y = panels.bottom() + 1; y < buttons.front().top(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) == qRgb(255, 255, 0)) ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(title.contains(ink));
+        QCOMPARE(window.cabinet().Panel(), PanelId::Title);
     }
 
     // Focus starts on "&Play Game" and Tab walks the five buttons in order;
@@ -182,22 +178,30 @@ private Q_SLOTS:
         folder.WriteScreen('A', {});
         MainWindow window;
         Game& game = window.game();
-        TitlePanel& panel = window.titlePanel();
+        const QRect panel = ToQRect(frontend::kTitlePanel);
+        const auto shownRows = [&] {  // of the title picture, as a click finds them
+            int rows = 0;
+            while (window.cabinet().PartAt({panel.left() + 16, panel.top() + 4 + rows}) ==
+                   frontend::CabinetPart::TitlePicture)
+                ++rows;
+            return rows;
+        };
         const QImage title = LoadPicture(QStringLiteral("title.png"));
-        for (int i = 0; i < 5; ++i) game.OnTitleRevealTick();
-        QImage shown = Grab(panel);
+        for (int i = 0; i < 5; ++i) window.Run([&] { game.OnTitleRevealTick(); });
+        QImage shown = Grab(window).copy(panel);
         QVERIFY(ShowsPicture(shown, title, QPoint(16, 4), 50));
         for (int x = 16; x < 526; ++x) QCOMPARE(shown.pixel(x, 54) | 0xff000000, 0xff000000u);
-        QCOMPARE(panel.TitlePicture()->height(), 50);
+        QCOMPARE(shownRows(), 50);
 
-        for (int i = 5; i < 38; ++i) game.OnTitleRevealTick();
-        QCOMPARE(panel.TitlePicture()->height(), 380);
+        for (int i = 5; i < 38; ++i) window.Run([&] { game.OnTitleRevealTick(); });
+        QCOMPARE(shownRows(), 380);
         QVERIFY(!window.timer(TimerId::TitleReveal).Enabled());
         QVERIFY(window.timer(TimerId::Glint).Enabled());
-        QVERIFY(ShowsPicture(Grab(panel), title, QPoint(16, 4), 380));
+        QVERIFY(ShowsPicture(Grab(window).copy(panel), title, QPoint(16, 4), 380));
 
-        QTest::mouseClick(panel.TitlePicture(), Qt::LeftButton, {}, QPoint(100, 100));
-        QVERIFY(window.playPanel().isVisibleTo(&window));
+        auto* view = window.findChild<QWidget*>(QStringLiteral("cabinet"));
+        QTest::mouseClick(view, Qt::LeftButton, {}, panel.topLeft() + QPoint(16 + 100, 4 + 100));
+        QCOMPARE(window.cabinet().Panel(), PanelId::Play);
     }
 
     // The glints show mirrored, upside down, half round and upright over the
@@ -206,14 +210,14 @@ private Q_SLOTS:
         StartFolder folder;
         MainWindow window;
         Game& game = window.game();
-        for (int i = 0; i < 38; ++i) game.OnTitleRevealTick();
+        for (int i = 0; i < 38; ++i) window.Run([&] { game.OnTitleRevealTick(); });
         for (const int glint : {1, 3, 2, 4, 0, 1}) {
-            game.OnGlintTick();
-            const QImage shown = Grab(window.titlePanel());
-            for (int g = 1; g <= 4; ++g)
-                QCOMPARE(window.titlePanel().Glint(g)->isVisibleTo(&window), g == glint);
-            if (glint == 0) continue;
-            const QImage picture = LoadPicture(QStringLiteral("glint%1.png").arg(glint));
+            window.Run([&] { game.OnGlintTick(); });
+            const QImage shown = Grab(window).copy(ToQRect(frontend::kTitlePanel));
+            // With none, the title picture's own tagline shows.
+            const QImage picture = glint == 0
+                                       ? LoadPicture(QStringLiteral("title.png")).copy(268, 359, 122, 29)
+                                       : LoadPicture(QStringLiteral("glint%1.png").arg(glint));
             QVERIFY(ShowsPicture(shown, picture, QPoint(284, 363), 29));
         }
     }
@@ -291,21 +295,21 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.move(100, 100);
         auto* wood = window.findChild<QWidget*>(QStringLiteral("cabinet"));
-        auto send = [](QWidget* to, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButtons held) {
-            QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
-            QApplication::sendEvent(to, &event);
+        // Each event where the pointer is on the screen, in the window as it stands.
+        auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+            QMouseEvent event(type, global - window.pos(), global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(wood, &event);
         };
-        const QPoint pressed(8, 300);  // in the window
-        send(wood, QEvent::MouseButtonPress, pressed + QPoint(5, 5), QPoint(108, 400), Qt::LeftButton);
-        send(wood, QEvent::MouseMove, pressed + QPoint(5, 5), QPoint(150, 420), Qt::LeftButton);
+        send(QEvent::MouseButtonPress, QPoint(108, 400), Qt::LeftButton);  // (8, 300) in the window
+        send(QEvent::MouseMove, QPoint(150, 420), Qt::LeftButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
-        send(wood, QEvent::MouseButtonRelease, pressed, QPoint(150, 420), Qt::NoButton);
-        send(wood, QEvent::MouseMove, pressed, QPoint(300, 300), Qt::NoButton);
+        send(QEvent::MouseButtonRelease, QPoint(150, 420), Qt::NoButton);
+        send(QEvent::MouseMove, QPoint(300, 300), Qt::NoButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
 
-        auto* title = window.findChild<TextLabel*>(QStringLiteral("signature"));
-        send(title, QEvent::MouseButtonPress, QPoint(3, 3), QPoint(165, 591), Qt::LeftButton);
-        send(title, QEvent::MouseMove, QPoint(3, 3), QPoint(200, 600), Qt::LeftButton);
+        const QPoint onTitle = window.pos() + ToQPoint(frontend::kSignatureAt) + QPoint(3, 3);
+        send(QEvent::MouseButtonPress, onTitle, Qt::LeftButton);
+        send(QEvent::MouseMove, onTitle + QPoint(35, 9), Qt::LeftButton);
         QCOMPARE(window.pos(), QPoint(142, 120));
     }
 
@@ -365,17 +369,20 @@ private Q_SLOTS:
     void theGlyphButtonsFrameOnlyWhenTouched() {
         StartFolder folder;
         MainWindow window;
-        auto* close = window.findChild<QAbstractButton*>(QStringLiteral("closeButton"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* view = window.findChild<QWidget*>(QStringLiteral("cabinet"));
+        const QRect close = ToQRect(frontend::kCloseButton);
         const QRgb light = qRgb(255, 255, 255), dark = qRgb(128, 128, 128);
         auto corners = [&] {
-            const QImage image = Grab(*close);
+            const QImage image = Grab(window).copy(close);
             return std::pair{image.pixel(0, 0) | 0xff000000, image.pixel(14, 13) | 0xff000000};
         };
         const auto untouched = corners();
         QVERIFY(untouched.first != light && untouched.first != dark);
-        close->setAttribute(Qt::WA_UnderMouse);
+        QTest::mouseMove(view, close.center());
         QCOMPARE(corners(), (std::pair{light, dark}));
-        close->setDown(true);
+        QTest::mousePress(view, Qt::LeftButton, {}, close.center());
         QCOMPARE(corners(), (std::pair{dark, light}));
     }
 
