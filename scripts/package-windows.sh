@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds dist/zentrix-windows-x86_64.zip: the Windows programs, statically
 # linked so that no DLL of the compiler's goes beside them, the shipped
-# screens, the licence and a readme with Windows line ends.
+# screens, the licence as the build names it and a readme with Windows line
+# ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh windows
@@ -26,7 +27,7 @@ done <"$build/shipped-programs.txt"
 
 mkdir "$stage/Levels"
 cp Levels/*.ztx "$stage/Levels/"
-sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+while read -r file; do cp "$file" "$stage/"; done <"$build/shipped-beside.txt"
 sed 's/$/\r/' packaging/windows/README.txt >"$stage/README.txt"
 
 mkdir -p dist
