@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages from a Windows build folder: the portable zip (the
 # programs, statically linked so that no DLL of the compiler's goes beside
-# them, the shipped screens, the licence and a readme with Windows line ends)
-# and the per-user setup program made from the same folder.
+# them, the shipped screens, the licence as the build names it and a readme
+# with Windows line ends) and the per-user setup program made from the same
+# folder.
 # Usage: package-windows.sh <build folder> <version> <output folder>
 # Writes zentrix-<version>-windows-x86_64.zip and ...-setup.exe there; the
 # caller sets SOURCE_DATE_EPOCH (scripts/release.sh takes it from the commit).
@@ -25,7 +26,7 @@ while read -r program; do
 done <"$build/shipped-programs.txt"
 mkdir "$stage/Levels"
 cp Levels/*.ztx "$stage/Levels/"
-sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+while read -r file; do cp "$file" "$stage/"; done <"$build/shipped-beside.txt"
 sed 's/$/\r/' packaging/windows/README.txt >"$stage/README.txt"
 
 name=zentrix-$version-windows-x86_64

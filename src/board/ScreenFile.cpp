@@ -13,23 +13,6 @@
 namespace ztx {
 namespace {
 
-struct PathParts {
-    std::string folder;  // for opening the folder: "." when the path has none
-    std::string prefix;  // the path up to and including its last separator
-    std::string name;
-};
-
-PathParts SplitPath(const std::string& path) {
-    size_t slash = path.find_last_of(os::kPathSeparators);
-    if (slash == std::string::npos) return {".", "", path};
-    std::string prefix = path.substr(0, slash + 1);
-    std::string folder = path.substr(0, slash);
-    // A root keeps its separator: "/", and on Windows "C:\" (bare "C:" is
-    // the drive's current folder).
-    if (folder.empty() || (os::kPathSeparators.size() > 1 && folder.back() == ':')) folder = prefix;
-    return {folder, prefix, path.substr(slash + 1)};
-}
-
 // Screen names are ASCII; other bytes are compared as they are.
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -45,6 +28,17 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 [[noreturn]] void StreamWriteError() { throw Failure(std::string(kStreamWriteError)); }
 
 }  // namespace
+
+PathParts SplitPath(const std::string& path) {
+    size_t slash = path.find_last_of(os::kPathSeparators);
+    if (slash == std::string::npos) return {".", "", path};
+    std::string prefix = path.substr(0, slash + 1);
+    std::string folder = path.substr(0, slash);
+    // A root keeps its separator: "/", and on Windows "C:\" (bare "C:" is
+    // the drive's current folder).
+    if (folder.empty() || (os::kPathSeparators.size() > 1 && folder.back() == ':')) folder = prefix;
+    return {folder, prefix, path.substr(slash + 1)};
+}
 
 std::optional<std::string> FindCaseVariant(const std::string& path) {
     PathParts parts = SplitPath(path);

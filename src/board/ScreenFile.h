@@ -21,6 +21,14 @@ std::string ReadScreenFile(const std::string& path);
 // with "Cannot create file %s" or "Stream write error".
 void WriteScreenFile(const std::string& path, std::string_view text, FileLayer& files = SystemFiles());
 
+// A path cut at its last separator.
+struct PathParts {
+    std::string folder;  // for opening the folder: "." when the path has none
+    std::string prefix;  // the path up to and including its last separator
+    std::string name;
+};
+PathParts SplitPath(const std::string& path);
+
 // Creates the folder and any missing parents, if it can.
 void MakeFolders(const std::string& path);
 

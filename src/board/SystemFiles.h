@@ -41,4 +41,10 @@ void KeepAttributes(const std::string& old, int fd);
 // Makes a rename in the folder last through a crash.
 void SyncFolder(const std::string& folder);
 
+// The process's current folder, and the system's folder for temporary files.
+std::string CurrentFolder();
+std::string TemporaryFolder();
+// Removes the folder if it is empty.
+void RemoveFolder(const std::string& path);
+
 }  // namespace ztx::os

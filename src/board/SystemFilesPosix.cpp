@@ -115,5 +115,14 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
+std::string CurrentFolder() { return std::filesystem::current_path().string(); }
+
+std::string TemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+void RemoveFolder(const std::string& path) { rmdir(path.c_str()); }
+
 }  // namespace os
 }  // namespace ztx

@@ -12,6 +12,7 @@
 #include <climits>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "board/FileLayer.h"
 #include "board/ScreenFile.h"
@@ -109,6 +110,23 @@ void KeepAttributes(const std::string&, int) {}
 
 // The rename wrote through already.
 void SyncFolder(const std::string&) {}
+
+std::string CurrentFolder() {
+    const DWORD size = GetCurrentDirectoryW(0, nullptr);
+    std::vector<wchar_t> folder(size, L'\0');
+    const DWORD length = GetCurrentDirectoryW(size, folder.data());
+    return ToUtf8(std::wstring_view(folder.data(), length));
+}
+
+std::string TemporaryFolder() {
+    wchar_t folder[MAX_PATH + 1];
+    DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    // Without the separator it ends in, as on POSIX.
+    if (length > 1 && folder[length - 1] == L'\\') --length;
+    return ToUtf8(std::wstring_view(folder, length));
+}
+
+void RemoveFolder(const std::string& path) { RemoveDirectoryW(ToUtf16(path).c_str()); }
 
 }  // namespace os
 }  // namespace ztx

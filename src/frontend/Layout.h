@@ -86,7 +86,7 @@ struct AboutText {
     bool bold = false;
 };
 inline constexpr std::array<AboutText, 7> kAboutTexts = {{
-    {"Free software, GNU GPL 3 or later: see share/doc/zentrix/LICENSE.", {52, 196}, 250, 2},
+    {"Free software, GNU GPL 3 or later: see " ZTX_LICENCE_FILE ".", {52, 196}, 250, 2},
     {"the A Zentrix developers", {100, 232}, 150, 1},
     {"Version 1.0", {108, 248}, 126, 1},
     {"With thanks to the makers of the original game, whose screens and rules this remake follows.",

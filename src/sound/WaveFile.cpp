@@ -77,4 +77,17 @@ PcmSound ReadWave(const std::vector<std::uint8_t>& file) {
     return sound;
 }
 
+PcmSound SixteenBit(const PcmSound& sound) {
+    if (sound.bitsPerSample == 16) return sound;
+    PcmSound wide{16, sound.sampleRate, {}};
+    wide.data.reserve(sound.data.size() * 2);
+    // An unsigned 8-bit sample around 128 becomes the signed high byte of a
+    // little-endian one: 0x00 0x80 is the loudest negative, 0x00 0x00 silence.
+    for (const std::uint8_t sample : sound.data) {
+        wide.data.push_back(0);
+        wide.data.push_back(static_cast<std::uint8_t>(sample ^ 0x80));
+    }
+    return wide;
+}
+
 }  // namespace ztx::sound

@@ -16,4 +16,8 @@ struct PcmSound {
 // Throws ztx::Failure when the bytes are not such a file.
 PcmSound ReadWave(const std::vector<std::uint8_t>& file);
 
+// The same sound in 16-bit samples, for an output that mishandles 8-bit
+// ones (waveOut under Wine ends an 8-bit buffer in a loud click).
+PcmSound SixteenBit(const PcmSound& sound);
+
 }  // namespace ztx::sound

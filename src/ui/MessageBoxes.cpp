@@ -7,15 +7,14 @@
 #include <QPushButton>
 
 #include "frontend/AppTitle.h"
+#include "frontend/BoxTexts.h"
 
 namespace ztx::ui {
 
 namespace {
 
-QString WithLineBreaks(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+QString WithLineBreaks(const QString& text) {
+    return QString::fromStdString(frontend::WithLineBreaks(text.toStdString()));
 }
 
 // Shows the box modally. Its OK button carries only its caption, whatever
@@ -43,7 +42,10 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
     static bool open = false;
     if (open) return;
     open = true;
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithLineBreaks(text), QMessageBox::Ok, parent);
+    const frontend::BoxTexts texts =
+        frontend::ErrorBoxTexts(text.toStdString(), ApplicationTitle().toStdString());
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(texts.caption),
+                    QString::fromStdString(texts.message), QMessageBox::Ok, parent);
     Run(box);
     open = false;
 }

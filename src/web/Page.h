@@ -34,7 +34,8 @@ public:
     virtual void SetAboutButton(std::string_view caption, const frontend::Rect& place) = 0;
     virtual void SetTitle(std::string_view applicationTitle) = 0;
 
-    // A box with an OK button, shown after the boxes already open.
+    // A box with an OK button, shown after the boxes already open; its text
+    // is broken into lines at "\n".
     virtual void OpenBox(std::string_view caption, std::string_view text, bool error) = 0;
     virtual void OpenFileDialog(FileDialogKind kind, const FileDialogRequest& request) = 0;
 

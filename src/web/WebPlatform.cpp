@@ -2,8 +2,6 @@
 // The platform interface on a web page.
 #include "web/WebPlatform.h"
 
-#include "board/PlayerTexts.h"
-
 namespace ztx::web {
 
 WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers,
@@ -20,25 +18,24 @@ void WebPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
 }
 
 void WebPlatform::ShowOutcome(PlayOutcome outcome) {
-    const OutcomeBox box = OutcomeText(outcome);
-    OpenBox(box.caption.empty() ? std::string_view(applicationTitle_) : box.caption, box.text, false);
+    OpenBox(frontend::OutcomeBoxTexts(outcome, applicationTitle_), false);
 }
 
 void WebPlatform::ShowError(const std::string& text) {
     ++errorsShown_;
-    OpenBox(applicationTitle_, text, true);
+    OpenBox(frontend::ErrorBoxTexts(text, applicationTitle_), true);
 }
 
 // On the desktop a box stops the handler until it closes, with both play
 // timers off. Here the handler runs on at once, so the timers are held and
 // its later drawing waits behind the box.
-void WebPlatform::OpenBox(std::string_view caption, std::string_view text, bool error) {
+void WebPlatform::OpenBox(const frontend::BoxTexts& box, bool error) {
     if (!BoxOpen()) {
         Present();
         timers_.HoldAll();
     }
     ++boxesOpen_;
-    page_.OpenBox(caption, text, error);
+    page_.OpenBox(box.caption, box.message, error);
 }
 
 void WebPlatform::BoxClosed() {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "frontend/BoxTexts.h"
 #include "frontend/RasterPlatform.h"
 #include "sound/GameSounds.h"
 #include "web/DialogRelay.h"
@@ -39,7 +40,7 @@ public:
     DialogRelay& Dialogs() { return dialogs_; }
 
 private:
-    void OpenBox(std::string_view caption, std::string_view text, bool error);
+    void OpenBox(const frontend::BoxTexts& box, bool error);
 
     Page& page_;
     PageTimers& timers_;

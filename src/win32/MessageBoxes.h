@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "frontend/BoxTexts.h"
+
 namespace ztx::win32 {
 
 // The program file's name without folder and extension, its first letter
@@ -15,8 +17,8 @@ namespace ztx::win32 {
 // the taskbar's text.
 const std::string& ApplicationTitle();
 
-// A message box with an OK button; a carriage return starts a new line.
-void ShowMessageBox(HWND mainWindow, const std::string& caption, const std::string& text);
+// A message box with an OK button.
+void ShowMessageBox(HWND mainWindow, const frontend::BoxTexts& box);
 
 // The standard error box. While one is open, further errors are dropped, so
 // a failure that repeats on every tick cannot pile up boxes.

@@ -67,10 +67,7 @@ LRESULT TaskbarEntry::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             // Activated from the taskbar or Alt+Tab: the program's front
             // window takes over, the About box if it is open.
-            if (main_ && !IsIconic(window_)) {
-                HWND front = GetLastActivePopup(window_);
-                if (IsWindowVisible(front)) SetActiveWindow(front);
-            }
+            if (main_ && !IsIconic(window_) && IsWindowVisible(Front())) SetActiveWindow(Front());
             return 0;
         case WM_CLOSE:
             if (main_) SendMessageW(main_, WM_CLOSE, 0, 0);
@@ -81,6 +78,7 @@ LRESULT TaskbarEntry::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TaskbarEntry::HideOthers() {
     if (!hidden_.empty()) return;
+    front_ = Front();
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND other, LPARAM self) {
@@ -98,7 +96,15 @@ void TaskbarEntry::ShowOthers() {
     if (hidden_.empty()) return;
     for (HWND other : hidden_) ShowWindow(other, SW_SHOWNA);
     hidden_.clear();
-    if (main_) SetForegroundWindow(GetLastActivePopup(window_));
+    // Activated, the main window gives the keyboard focus back to the button
+    // that had it.
+    if (main_) SetForegroundWindow(Front());
+}
+
+// Once the others are hidden, this window is the last active of its own.
+HWND TaskbarEntry::Front() const {
+    HWND last = GetLastActivePopup(window_);
+    return last != window_ ? last : front_;
 }
 
 }  // namespace ztx::win32

@@ -24,7 +24,7 @@ public:
     HWND Handle() const { return window_; }
     // The window that closing from the taskbar closes and that takes the
     // activation this one is given.
-    void SetMainWindow(HWND main) { main_ = main; }
+    void SetMainWindow(HWND main) { main_ = front_ = main; }
     void Show() const;
     void Minimize();
 
@@ -33,9 +33,13 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void HideOthers();
     void ShowOthers();
+    // The program's window to activate in place of this one: the main
+    // window, or the About box while it is open.
+    HWND Front() const;
 
     HWND window_ = nullptr;
     HWND main_ = nullptr;
+    HWND front_ = nullptr;  // the one last active before the others were hidden
     std::vector<HWND> hidden_;
 };
 

@@ -33,7 +33,8 @@ public:
         }
     }
 
-    std::optional<sound::SoundId> LoadSound(const sound::PcmSound& sound) override {
+    std::optional<sound::SoundId> LoadSound(const sound::PcmSound& cue) override {
+        const sound::PcmSound sound = sound::SixteenBit(cue);
         // Asks whether the output plays this format, without opening it.
         WAVEFORMATEX format = FormatOf(sound);
         if (sound.data.empty() ||

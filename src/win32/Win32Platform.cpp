@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "board/PlayerTexts.h"
 #include "board/ScreenFolderChoice.h"
+#include "board/SystemFiles.h"
 #include "board/WideText.h"
 #include "win32/FileDialogs.h"
 #include "win32/MessageBoxes.h"
@@ -15,13 +15,6 @@
 namespace ztx::win32 {
 
 namespace {
-
-std::string WorkingFolder() {
-    const DWORD size = GetCurrentDirectoryW(0, nullptr);
-    std::vector<wchar_t> folder(size, L'\0');
-    const DWORD length = GetCurrentDirectoryW(size, folder.data());
-    return ToUtf8(std::wstring_view(folder.data(), length));
-}
 
 // The folder the program file is in.
 std::string ProgramFolder() {
@@ -44,7 +37,7 @@ std::string PlayerDataFolder() {
 }  // namespace
 
 Win32Platform::Win32Platform(frontend::Cabinet& cabinet, PlatformParts parts)
-    : RasterPlatform(cabinet), parts_(std::move(parts)), startFolder_(WorkingFolder()) {}
+    : RasterPlatform(cabinet), parts_(std::move(parts)), startFolder_(os::CurrentFolder()) {}
 
 void Win32Platform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
     if (timer == TimerId::Ball) {
@@ -58,9 +51,7 @@ void Win32Platform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
 // so far is put on the screen first.
 void Win32Platform::ShowOutcome(PlayOutcome outcome) {
     parts_.present();
-    const OutcomeBox box = OutcomeText(outcome);
-    ShowMessageBox(parts_.window, box.caption.empty() ? ApplicationTitle() : std::string(box.caption),
-                   std::string(box.text));
+    ShowMessageBox(parts_.window, frontend::OutcomeBoxTexts(outcome, ApplicationTitle()));
 }
 
 void Win32Platform::ShowError(const std::string& text) {

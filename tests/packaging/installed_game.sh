@@ -25,11 +25,12 @@ for size in 16 22 24 32 48 64 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/org.azentrix.Zentrix.png" ] || fail "no $size px icon"
 done
 [ -f "$prefix/share/metainfo/org.azentrix.Zentrix.metainfo.xml" ] || fail "no metainfo"
-# The About box's licence line names this file.
-grep -q "GNU GENERAL PUBLIC LICENSE" "$prefix/share/doc/zentrix/LICENSE" || fail "no licence in share/doc/zentrix"
 field() { awk -F= -v key="$1" '$1 == key { sub(/^[^=]*=/, ""); print; exit }' "$entry"; }
 program=$(field Exec)
 case "$program" in "$prefix"/*) ;; *) fail "Exec=$program lies outside the prefix" ;; esac
+# The About box's licence line names a file installed in the prefix.
+licence=$(grep -ao 'GNU GPL 3 or later: see [^ ]*\.' "$program" | sed 's/^.* see //; s/\.$//' || true)
+grep -q "GNU GENERAL PUBLIC LICENSE" "$prefix/$licence" || fail "no licence at $prefix/$licence, which About names"
 shipped=$prefix/share/zentrix/Levels
 [ -f "$shipped/A.ztx" ] || fail "no shipped screen A in $shipped"
 cp -r "$shipped" "$work/shipped-before"

@@ -25,6 +25,16 @@ TEST(WaveFile, ReadsMonoPcmAsStored) {
     }
 }
 
+TEST(WaveFile, SixteenBitSamplesKeepTheSoundAndItsRate) {
+    const PcmSound eight{8, 22050, {0, 1, 127, 128, 151, 255}};
+    const PcmSound wide = SixteenBit(eight);
+    EXPECT_EQ(wide.bitsPerSample, 16);
+    EXPECT_EQ(wide.sampleRate, 22050);
+    EXPECT_EQ(wide.data, Mono16({-32768, -32512, -256, 0, 23 * 256, 32512}));
+    const PcmSound sixteen{16, 11025, Mono16({0, -32768, 32767})};
+    EXPECT_EQ(SixteenBit(sixteen).data, sixteen.data);
+}
+
 TEST(WaveFile, SkipsOtherChunksAndTheirPadding) {
     Bytes data{1, 2, 3};
     Bytes file = RiffWave({{"LIST", {'a', 'b', 'c'}},

@@ -105,7 +105,7 @@ TEST_F(WebPage, ABoxHoldsPlayAndThePictureUntilItCloses) {
     home.Write("Levels/B.ztx", ScreenWith({{20, 10, ccEnergyPill}}));
     StartGame({{1, 0, ccEnergyPill}});
     Pass(1000);
-    ASSERT_EQ(page.log, Lines{"box [Marvolo] All Energy Pills Collected\rScreen Complete"});
+    ASSERT_EQ(page.log, Lines{"box [Marvolo] All Energy Pills Collected\nScreen Complete"});
     EXPECT_FALSE(frontEnd->NextDue());
     // Screen B is drawn behind the box but not shown, however long it stays.
     const int shown = page.presented;
@@ -121,7 +121,7 @@ TEST_F(WebPage, BoxesOpenedTogetherKeepTheWindowFromInputUntilTheLastCloses) {
     // The screen after A is missing: its error box comes behind the finished screen's.
     StartGame({{1, 0, ccEnergyPill}});
     Pass(1000);
-    ASSERT_EQ(page.log, (Lines{"box [Marvolo] All Energy Pills Collected\rScreen Complete",
+    ASSERT_EQ(page.log, (Lines{"box [Marvolo] All Energy Pills Collected\nScreen Complete",
                                "error [Zentrix] " + CannotOpenFile(home / "Levels/B.ztx")}));
     frontEnd->BoxClosed();
     Click(OnPaletteSlot(1));

@@ -1,33 +1,56 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Linux and the Windows ztx make the same files and say the same: every
-# shipped screen from its map and the picture of a screen, byte for byte, and
-# the check of a screen whose folders are named in Cyrillic and Chinese.
+# The Linux and the Windows ztx make the same files and say the same, byte
+# for byte: every shipped screen from its map, and each command on a screen
+# whose folders are named in Cyrillic and Chinese.
 # Usage: same_output.sh SOURCE-DIR LINUX-ZTX WINDOWS-COMMAND...
-set -eu
+set -euo pipefail
 src=$1
 linux=$2
 shift 2
+windows=("$@")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-mkdir "$out/linux" "$out/windows"
 status=0
 
-"$@" map "$src"/tools/levels/*.txt -o "$out/windows"
+# Both sides start from the same folders, each its own copy.
+mkdir -p "$out/start/Игры/关卡" "$out/start/Игры/Levels"
+cp "$src/tools/levels/S.txt" "$out/start/Игры/关卡/Экран.txt"
+cp "$src/Levels/S.ztx" "$out/start/Игры/Levels/A.ztx"
+printf 'play\nball 20\nstate\ndesigner\nsave Игры/关卡/Сохранён.ztx\n' >"$out/sim-script"
+for side in linux windows; do cp -r "$out/start" "$out/$side"; done
+
+# Runs one command on both sides, each in its own copy, from FOLDER there:
+# what it printed, its exit status and the folders after it must be the
+# same.
+same() {  # what folder ztx-arguments...
+  local what=$1 folder=$2 side
+  shift 2
+  for side in linux windows; do
+    local ztx=("$linux")
+    [ $side = windows ] && ztx=("${windows[@]}")
+    local code=0
+    (cd "$out/$side/$folder" && "${ztx[@]}" "$@" <"$out/sim-script" >"$out/$side.out" 2>&1) || code=$?
+    echo "exit $code" >>"$out/$side.out"
+  done
+  if ! diff "$out/linux.out" "$out/windows.out" >"$out/said.diff" ||
+    ! diff -r "$out/linux" "$out/windows" >"$out/made.diff"; then
+    echo "FAIL: $what: the Windows ztx differs (< Linux, > Windows)"
+    cat "$out/said.diff" "$out/made.diff" 2>/dev/null
+    status=1
+  fi
+}
+
+same "map: the shipped screens from their maps" . map "$src"/tools/levels/*.txt -o .
 for screen in "$src"/Levels/*.ztx; do
-    cmp "$out/windows/$(basename "$screen")" "$screen" || status=1
+  cmp "$out/windows/$(basename "$screen")" "$screen" || status=1
 done
-
-for side in linux windows; do
-    if [ $side = linux ]; then set -- "$linux"; fi
-    "$@" render "$src/Levels/S.ztx" -o "$out/$side/S.png" --scale 2
-done
-cmp "$out/linux/S.png" "$out/windows/S.png" || status=1
-
-# A screen under folders named in other scripts, named on the command line.
-mkdir -p "$out/Дарья/玩家"
-cp "$src/Levels/S.ztx" "$out/Дарья/玩家/S.ztx"
-"$@" check "$out/Дарья/玩家/S.ztx" >"$out/windows/check.txt"
-"$linux" check "$out/Дарья/玩家/S.ztx" >"$out/linux/check.txt"
-cmp "$out/linux/check.txt" "$out/windows/check.txt" || status=1
+same "map" . map Игры/关卡/Экран.txt -o Игры/关卡
+same "check" . check Игры/关卡/Экран.ztx
+same "render" . render Игры/关卡/Экран.ztx -o Игры/关卡/Экран.png --scale 2
+same "solve, in a scratch folder" . solve Игры/关卡/Экран.ztx --seeds 2
+same "solve, in the screen's Levels" . solve Игры/Levels/A.ztx --seed 1 --plan
+same "stats of a folder" . stats Игры/关卡
+same "sim, in a home named" . sim --home Игры
+same "sim, in the current folder" Игры sim
 exit $status

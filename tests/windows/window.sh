@@ -276,6 +276,16 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 # The minimize glyph hides the window, leaving its taskbar entry.
 click 516 8
 await "minimized, the window is hidden" 0 viewable "$main"
+# Restored from the taskbar (a window manager sets the entry's WM_STATE), it
+# takes keys with no click first: the focus is back on the button last
+# pressed, so Return opens the About box again.
+"$here/../support/wm_state.py" "$entry" 3
+"$here/../support/wm_state.py" "$entry" 1
+await "restored, the window is shown" 1 viewable "$main"
+key_in "$main" Return
+about=$(await_window About)
+key_in "$about" Return
+await "Enter closes the About box" 0 viewable "$about"
 stop_game
 
 # --- A screen finished, then a failure: the boxes and their captions. The
@@ -327,7 +337,24 @@ expect "loud samples of two whole pings and a tick reach the sink ($heard, one p
   "$([ "$heard" -ge $((ping_loud * 2 * 95 / 100)) ] && echo enough || echo "too few")" enough
 stop_game
 
-# --- Bad input: the error box, and nothing lost.
+# The pill's cue alone, 8-bit in its file, ends without a click: it stays
+# under a fifth of full scale, and nothing past half of it reaches the sink.
+heard_before=$(($(stat -c %s "$pulse/heard.raw") / 4 * 4))
+pill=$work/pill
+mkdir -p "$pill/Levels"
+write_screen "$pill/Levels/A.ztx" 0,2,21
+PULSE_SERVER=unix:$pulse/native start_game "$pill"
+click 56 506
+await_window Marvolo >/dev/null
+sleep 1
+tail -c +$((heard_before + 1)) "$pulse/heard.raw" >"$pulse/pill.raw"
+expect "the pill's cue reaches the sink" "$(loud_samples "$pulse/pill.raw")" '!0'
+expect "samples past half scale after the pill's cue" \
+  "$(od -An -f -v "$pulse/pill.raw" | awk '{ for (i = 1; i <= NF; i++) if ($i > 0.5 || $i < -0.5) n++ } END { print n + 0 }')" 0
+stop_game
+
+# --- Bad input: the error box, and nothing lost. Started from a folder
+# whose path is long, the box that names it still fits the screen.
 bare=$work/bare
 mkdir -p "$bare"
 write_screen "$bare/bad.ztx" 0,0,21
@@ -335,9 +362,16 @@ sed -i '5s/^00/0x/' "$bare/bad.ztx"
 write_screen "$bare/Kept.ztx" 5,5,16
 chmod a-w "$bare/Kept.ztx"
 cp "$bare/Kept.ztx" "$work/kept-before.ztx"
-start_game "$bare"
+long=$work/$(printf 'screens-of-a-player-%s/' 1 2 3 4 5 6 7 8 9)
+mkdir -p "$long"
+start_game "$long"
 # No Levels folder: Play Game shows the error.
 click 56 506
+box=$(await_window Zentrix)
+eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/B_/')"
+screen_width=$(xwininfo -root | awk '/Width:/ { print $2 }')
+expect "the error box for a long path fits the screen ($B_WIDTH pixels wide)" \
+  "$([ "$B_WIDTH" -le "$screen_width" ] && echo fits || echo "too wide")" fits
 answer_box Zentrix
 # The designer's menu, worked from the keyboard; Down first reaches its first item.
 designer() {  # keys that choose the item

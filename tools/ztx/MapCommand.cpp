@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `ztx map MAP.txt... -o DIR`: turns screens drawn as text into screen files
 // through the game's own wall joining and saver; X.txt becomes DIR/X.ztx.
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "FileStem.h"
 #include "LevelMap.h"
 #include "Subcommands.h"
 #include "board/Failure.h"
 #include "board/NullPlatform.h"
+#include "board/SystemFiles.h"
 
 namespace ztx::tool {
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,24 +25,24 @@ struct MapOptions {
 };
 
 int Map(const MapOptions& options) {
-    const fs::path outDir = options.outDir;
     NullPlatform platform;
     Game game(platform);
     int status = 0;
-    for (const fs::path map : options.maps) {
-        std::ifstream in(map);
+    for (const std::string& map : options.maps) {
+        const std::optional<std::string> text = os::ReadWholeFile(map);
+        std::istringstream in(text.value_or(""));
         std::string problem = "cannot read";
-        const auto rows = in ? ReadMap(in, problem) : std::vector<std::string>{};
+        const auto rows = text ? ReadMap(in, problem) : std::vector<std::string>{};
         if (!problem.empty()) {
-            std::cerr << map.string() << ": " << problem << '\n';
+            std::cerr << map << ": " << problem << '\n';
             status = 1;
             continue;
         }
         DrawMap(game, rows);
         try {
-            game.SaveScreen((outDir / map.stem()).string() + ".ztx");
+            game.SaveScreen(options.outDir + '/' + FileStem(map) + ".ztx");
         } catch (const Failure& failure) {
-            std::cerr << map.string() << ": " << failure.what() << '\n';
+            std::cerr << map << ": " << failure.what() << '\n';
             status = 1;
         }
     }

@@ -2,16 +2,17 @@
 // `ztx render FILE -o OUT.png [--scale N] [--tiles SHEET.png]`: the board as
 // the game draws it, from the shipped tile sheet, scaled by nearest
 // neighbour.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "BoardPicture.h"
 #include "Subcommands.h"
 #include "board/Failure.h"
+#include "board/ScreenFile.h"
+#include "board/SystemFiles.h"
 #include "frontend/BuiltInAssets.h"
 #include "frontend/PngCodec.h"
 
@@ -27,9 +28,20 @@ struct RenderOptions {
 
 std::optional<frontend::Image> ReadSheet(const std::string& path) {
     if (path.empty()) return frontend::DecodePng(frontend::BuiltInAsset("tiles.png"));
-    std::ifstream in(path, std::ios::binary);
-    const frontend::AssetBytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return frontend::DecodePng(bytes);
+    const std::optional<std::string> bytes = os::ReadWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return frontend::DecodePng(frontend::AssetBytes(bytes->begin(), bytes->end()));
+}
+
+// Replaced whole, as a screen file is, through the game's own file layer.
+bool WritePicture(const std::string& path, const std::vector<std::uint8_t>& png) {
+    if (png.empty()) return false;
+    try {
+        WriteScreenFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    } catch (const Failure&) {
+        return false;
+    }
+    return true;
 }
 
 int Render(const RenderOptions& options) {
@@ -45,9 +57,7 @@ int Render(const RenderOptions& options) {
         std::cerr << "ztx render: " << failure.what() << '\n';
         return 1;
     }
-    std::ofstream out(options.out, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (png.empty() || !out.flush()) {
+    if (!WritePicture(options.out, png)) {
         std::cerr << "ztx render: cannot write " << options.out << '\n';
         return 1;
     }

@@ -1,32 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A screen's home for play: its own Levels folder, or a scratch one.
+// A screen's home for play: its own Levels folder, or a scratch one. Paths
+// go through the game's own file layer, so that folders named in any
+// language are found on every system.
 #include "ScreenHome.h"
 
-#include <unistd.h>
-
+#include "board/Failure.h"
 #include "board/PlayerTexts.h"
+#include "board/ScreenFile.h"
+#include "board/SystemFiles.h"
 
 namespace ztx::tool {
-namespace fs = std::filesystem;
 
-ScreenHome::ScreenHome(const fs::path& file) {
-    const std::string name = file.filename().string();
-    const fs::path folder = fs::absolute(file).parent_path();
+namespace {
+
+constexpr const char* kScratchScreen = "/Levels/A.ztx";
+
+}  // namespace
+
+ScreenHome::ScreenHome(const std::string& file) {
+    const PathParts screen = SplitPath(file);
+    const PathParts levels = SplitPath(screen.folder == "." ? os::CurrentFolder() : screen.folder);
+    const std::string& name = screen.name;
     if (name.size() == 5 && kStartLetters.find(name[0]) != std::string_view::npos &&
-        name.substr(1) == ".ztx" && folder.filename() == "Levels") {
-        home_ = folder.parent_path().string();
+        name.substr(1) == ".ztx" && levels.name == "Levels") {
+        home_ = levels.folder;
         letter_ = name[0];
         return;
     }
-    scratch_ = fs::temp_directory_path() / ("ztx-solve-" + std::to_string(::getpid()));
-    fs::create_directories(scratch_ / "Levels");
-    fs::copy_file(file, scratch_ / "Levels" / "A.ztx", fs::copy_options::overwrite_existing);
-    home_ = scratch_.string();
+    const std::optional<std::string> text = os::ReadWholeFile(file);
+    if (!text) throw Failure(CannotOpenFile(file));
+    scratch_ = os::TemporaryFolder() + "/ztx-solve-" + std::to_string(os::ProcessId());
+    MakeFolders(scratch_ + "/Levels");
+    WriteScreenFile(scratch_ + kScratchScreen, *text);
+    home_ = scratch_;
 }
 
 ScreenHome::~ScreenHome() {
-    std::error_code ignored;
-    if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
+    if (scratch_.empty()) return;
+    SystemFiles().Remove(scratch_ + kScratchScreen);
+    os::RemoveFolder(scratch_ + "/Levels");
+    os::RemoveFolder(scratch_);
 }
 
 }  // namespace ztx::tool

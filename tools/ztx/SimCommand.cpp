@@ -2,7 +2,6 @@
 // `ztx sim [--home DIR] [--random LIST] [--seed N]`: a script on standard
 // input played on the game's core.
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,12 +10,13 @@
 #include "SimScript.h"
 #include "Simulator.h"
 #include "Subcommands.h"
+#include "board/SystemFiles.h"
 
 namespace ztx::tool {
 namespace {
 
 struct SimOptions {
-    std::string home = std::filesystem::current_path().string();
+    std::string home = os::CurrentFolder();
     std::vector<int> random;
     std::uint32_t seed = 0;
 };

@@ -4,7 +4,6 @@
 // and reports how it went.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -15,10 +14,10 @@
 #include "ScreenHome.h"
 #include "Subcommands.h"
 #include "board/PlayerTexts.h"
+#include "board/SystemFiles.h"
 #include "solve/Solver.h"
 
 namespace ztx::tool {
-namespace fs = std::filesystem;
 namespace {
 
 struct SolveOptions {
@@ -68,11 +67,11 @@ void PrintSummary(std::ostream& out, const solve::SeedSummary& s) {
 // Every seed of one screen; returns whether it was finished in all of them
 // without a ball lost.
 bool SolveScreen(const std::string& file, const SolveOptions& options) {
-    if (!fs::is_regular_file(file)) {
+    if (!os::ReadWholeFile(file)) {
         std::cerr << "ztx solve: cannot read " << file << '\n';
         return false;
     }
-    const ScreenHome where{fs::path(file)};
+    const ScreenHome where{file};
     const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, options.plan,
                                   options.pace};
     std::cout << file << '\n';

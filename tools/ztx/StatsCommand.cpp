@@ -8,7 +8,6 @@
 // special cell, and the pace each screen asks for at each difficulty.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FileStem.h"
 #include "OptionValues.h"
 #include "ScreenHome.h"
 #include "ScreenMeasures.h"
@@ -24,11 +24,11 @@
 #include "Subcommands.h"
 #include "board/Failure.h"
 #include "board/PlayerTexts.h"
+#include "board/SystemFiles.h"
 #include "solve/AskedPace.h"
 #include "solve/Solver.h"
 
 namespace ztx::tool {
-namespace fs = std::filesystem;
 namespace {
 
 struct StatsOptions {
@@ -47,14 +47,16 @@ constexpr int kMeetingsToLearn = 3;
 
 // A folder stands for the screen files in it, in name order.
 void AddScreens(const std::string& arg, std::vector<std::string>& files) {
-    if (!fs::is_directory(arg)) {
+    const std::optional<std::vector<std::string>> names = os::EntryNames(arg);
+    if (!names) {
         files.push_back(arg);
         return;
     }
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(arg))
-        if (entry.is_regular_file() && entry.path().extension() == ".ztx")
-            found.push_back(entry.path().string());
+    for (const std::string& name : *names) {
+        const std::string path = arg + '/' + name;
+        if (name.ends_with(".ztx") && !os::EntryNames(path)) found.push_back(path);
+    }
     std::sort(found.begin(), found.end());
     files.insert(files.end(), found.begin(), found.end());
 }
@@ -73,7 +75,7 @@ std::optional<Screen> LoadScreen(const std::string& file) {
         std::cerr << file << ": error: " << failure.what() << '\n';
         return std::nullopt;
     }
-    return Screen{file, fs::path(file).stem().string(), sim.game().Cells};
+    return Screen{file, FileStem(file), sim.game().Cells};
 }
 
 int Percent(double share) { return static_cast<int>(share * 100 + 0.5); }
@@ -141,7 +143,7 @@ void PrintFamilies(const std::vector<Screen>& screens) {
 // The automatic player's games on one screen, and the special cells its
 // ball meets.
 void PrintPlay(const Screen& screen, const StatsOptions& options) {
-    const ScreenHome where{fs::path(screen.file)};
+    const ScreenHome where{screen.file};
     const solve::SolveSetup setup{where.home(), where.letter(), options.difficulty, false, options.pace};
     const auto games = solve::SolveSeeds(setup, 0, options.seeds);
     const solve::SeedSummary s = solve::Summarize(games);
@@ -197,7 +199,7 @@ std::string RungText(int rung) {
 // clean at each rung up to it; an easier difficulty that asks for a quicker
 // pace than a harder one is flagged.
 void PrintAsked(const Screen& screen, const StatsOptions& options) {
-    const ScreenHome where{fs::path(screen.file)};
+    const ScreenHome where{screen.file};
     std::cout << screen.name << ": pace asked:";
     std::string byRung;
     int easierRung = 0;

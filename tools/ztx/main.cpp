@@ -7,7 +7,10 @@
 #include <io.h>
 #endif
 
+#include <iostream>
+
 #include "Subcommands.h"
+#include "board/Failure.h"
 
 namespace {
 
@@ -38,6 +41,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         // Help and the version end well; a mistaken command line is a usage error.
         return ztx.exit(error) == 0 ? 0 : kUsageError;
+    } catch (const ztx::Failure& failure) {
+        // A file a command needs beyond those it names, such as a scratch copy.
+        std::cerr << "ztx: " << failure.what() << '\n';
+        return 1;
     }
     return status;
 }

@@ -28,7 +28,7 @@ const ZtxBoxes = {
     const body = ZtxDom.make('div', 'body', dialog);
     if (box.error) ZtxDom.make('span', 'error-sign', body).setAttribute('aria-hidden', 'true');
     const message = ZtxDom.make('p', 'message', body);
-    message.textContent = box.text.replace(/\r\n?/g, '\n');
+    message.textContent = box.text;
     const ok = ZtxDom.make('button', 'ok', ZtxDom.make('div', 'buttons', dialog));
     ok.type = 'button';
     ok.textContent = 'OK';
