@@ -14,6 +14,7 @@
 #include "editing/PaletteArea.h"
 #include "frontend/BitmapFont.h"
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
 #include "ui/GlyphButton.h"
@@ -82,7 +83,7 @@ void MainWindow::Run(const std::function<void()>& handler) {
 
 void MainWindow::BuildWindowControls() {
     // Created bottom to top: later siblings lie over earlier ones.
-    auto* background = new PictureWidget(LoadPicture(ToQString(frontend::kCabinetPictureFile), kPureGreen),
+    auto* background = new PictureWidget(LoadPicture(ToQString(frontend::pictures::kWood), kPureGreen),
                                          PictureWidget::Fit::Unscaled, this);
     background->setObjectName(QStringLiteral("cabinet"));
     background->setGeometry(ToQRect(frontend::kCabinetPicture));

@@ -8,6 +8,7 @@
 #include "editing/PaletteArea.h"
 #include "frontend/AppTitle.h"
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 #include "frontend/Shapes.h"
 
 namespace ztx::web {
@@ -32,7 +33,7 @@ constexpr std::array<frontend::ButtonId, 5> kButtonIds = {
 
 // The About box's ball, clear outside its ellipse.
 frontend::Image AboutPicture(const frontend::PictureBook& pictures) {
-    const frontend::Image ball = pictures.Load("aboutball.png");
+    const frontend::Image ball = pictures.Load(frontend::pictures::kAboutBall);
     frontend::Image shaped(frontend::kAboutSize.width, frontend::kAboutSize.height);
     for (const frontend::Rect& run : frontend::AboutBoxOutline()) shaped.Draw(ball, run, run.TopLeft());
     return shaped;
@@ -159,12 +160,19 @@ void WebFrontEnd::PointerUp(Point at, MouseButton button) {
         } else if (click && released == CabinetPart::TitlePicture) {
             Run([this] { game_.StartNewGame(); });
         } else if (click && released == CabinetPart::Close) {
-            page_.CloseWindow();
+            Close();
         } else if (click && released == CabinetPart::Minimize) {
             page_.MinimizeWindow();
         }
     }
     platform_.Present();
+}
+
+void WebFrontEnd::Close() {
+    // Closing ends the game as on the desktop: this hold is never released,
+    // so no tick, and no box a tick would open, comes after it.
+    timers_.HoldAll();
+    page_.CloseWindow();
 }
 
 void WebFrontEnd::UpdateGlyphLooks(Point at) {
@@ -193,6 +201,11 @@ void WebFrontEnd::MenuClosed(MenuId menu, std::optional<int> chosen) {
 }
 
 void WebFrontEnd::BoxClosed() { platform_.BoxClosed(); }
+
+void WebFrontEnd::NotKept(const std::string& name) {
+    platform_.ShowError("This browser would not keep " + name + ".\nIt is downloaded as a file only.");
+    platform_.Present();
+}
 
 void WebFrontEnd::SetHidden(bool hidden) {
     if (hidden == hidden_) return;

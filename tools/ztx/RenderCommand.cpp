@@ -13,6 +13,7 @@
 #include "Subcommands.h"
 #include "board/Failure.h"
 #include "frontend/BuiltInAssets.h"
+#include "frontend/PictureNames.h"
 #include "frontend/PngCodec.h"
 
 namespace ztx::tool {
@@ -26,7 +27,7 @@ struct RenderOptions {
 };
 
 std::optional<frontend::Image> ReadSheet(const std::string& path) {
-    if (path.empty()) return frontend::DecodePng(frontend::BuiltInAsset("tiles.png"));
+    if (path.empty()) return frontend::DecodePng(frontend::BuiltInAsset(frontend::pictures::kTiles));
     std::ifstream in(path, std::ios::binary);
     const frontend::AssetBytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return frontend::DecodePng(bytes);
