@@ -4,6 +4,7 @@
 
 #include "board/PlayerTexts.h"
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 
 namespace ztx::frontend {
 
@@ -24,25 +25,24 @@ GlyphLook GlyphLookFor(bool mouseOver, bool held) {
 
 Cabinet::Cabinet(PictureBook pictures)
     : pictures_(std::move(pictures)),
-      wood_(pictures_.Load(kCabinetPictureFile, kPureGreen)),
-      close_(pictures_.Load("close.png", kKeyBlack)),
-      minimize_(pictures_.Load("minimize.png", kKeyBlack)),
-      title_(pictures_.Load("title.png")),
-      font_(pictures_.Load("font.png")),
+      wood_(pictures_.Load(pictures::kWood, kPureGreen)),
+      close_(pictures_.Load(pictures::kClose, kKeyBlack)),
+      minimize_(pictures_.Load(pictures::kMinimize, kKeyBlack)),
+      title_(pictures_.Load(pictures::kTitle)),
+      font_(pictures_.Load(pictures::kFont)),
       outline_(MainWindowOutline()),
       board_(kBoard.width, kBoard.height, kOpaqueBlack),
       palette_(kPalette.width, kPalette.height, kOpaqueBlack),
       frame_(kWindowSize.width, kWindowSize.height) {
-    for (int i = 0; i < kGlintCount; ++i)
-        glints_[i] = pictures_.Load("glint" + std::to_string(i + 1) + ".png");
+    for (int i = 0; i < kGlintCount; ++i) glints_[i] = pictures_.Load(pictures::Glint(i + 1));
     for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = std::string(kLabelStartTexts[i]);
     Invalidate(frame_.Bounds());
 }
 
 const Cabinet::PlayPictures& Cabinet::Play() {
     if (!play_) {
-        play_ = PlayPictures{pictures_.Load("header.png", kKeyBlack), pictures_.Load("frame.png"),
-                             TileSheet(pictures_.Load("tiles.png"))};
+        play_ = PlayPictures{pictures_.Load(pictures::kHeader, kKeyBlack), pictures_.Load(pictures::kFrame),
+                             TileSheet(pictures_.Load(pictures::kTiles))};
     }
     return *play_;
 }

@@ -22,9 +22,8 @@ inline constexpr std::string_view kWindowCaption = "A Zentrix";
 
 // On the window, bottom to top.
 inline constexpr Rect kCabinetPicture{-5, -5, 593, 564};  // pure green clear
-inline constexpr std::string_view kCabinetPictureFile = "background.png";
-inline constexpr Rect kCloseButton{525, 1, 15, 14};     // close.png, black clear
-inline constexpr Rect kMinimizeButton{509, 1, 15, 14};  // minimize.png, black clear
+inline constexpr Rect kCloseButton{525, 1, 15, 14};       // close.png, black clear
+inline constexpr Rect kMinimizeButton{509, 1, 15, 14};    // minimize.png, black clear
 inline constexpr Point kSignatureAt{20, 468};
 inline constexpr std::string_view kSignature = "A Marvolo - 1989";
 inline constexpr Argb kSignatureInk = Opaque(255, 255, 0);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 #include "ui/Assets.h"
 #include "ui/QtGeometry.h"
 #include "ui/UiStyle.h"
@@ -19,7 +20,7 @@ namespace ztx::ui {
 
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      ball_(LoadPicture(QStringLiteral("aboutball.png"))) {
+      ball_(LoadPicture(ToQString(frontend::pictures::kAboutBall))) {
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(ToQString(frontend::kAboutCaption));
     setFixedSize(ToQSize(frontend::kAboutSize));

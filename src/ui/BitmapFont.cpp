@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "frontend/PictureNames.h"
 #include "ui/Assets.h"
 
 namespace ztx::ui {
@@ -16,7 +17,7 @@ std::string Latin1(QStringView caption) { return caption.toLatin1().toStdString(
 }  // namespace
 
 const frontend::BitmapFont& BitmapFont::Shared() {
-    static const frontend::BitmapFont font(Pictures().Load("font.png"));
+    static const frontend::BitmapFont font(Pictures().Load(std::string(frontend::pictures::kFont)));
     return font;
 }
 

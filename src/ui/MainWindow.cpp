@@ -15,6 +15,7 @@
 #include "editing/PaletteArea.h"
 #include "frontend/BitmapFont.h"
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
 #include "ui/CabinetView.h"
@@ -204,7 +205,7 @@ void MainWindow::AfterFirstFrame() {
     QTimer::singleShot(0, this, [this] {
         // A window icon is shown small; the installed icons carry the large sizes.
         // Pixel art: every fourth pixel, as the installed icons are scaled.
-        const QImage icon = LoadPicture(QStringLiteral("icon.png"));
+        const QImage icon = LoadPicture(ToQString(frontend::pictures::kIcon));
         setWindowIcon(QIcon(QPixmap::fromImage(icon.scaled(64, 64))));
         sound_.Open(sound::OpenDefaultOpenAlDevice(), [](const std::string& name) {
             const QByteArray wav = LoadAsset(QString::fromStdString(name));

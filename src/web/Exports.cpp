@@ -89,5 +89,6 @@ EMSCRIPTEN_KEEPALIVE int ztx_answer_dialog(const char* path) {
     return frontEnd->AnswerDialog(path ? std::optional<std::string>(path) : std::nullopt);
 }
 EMSCRIPTEN_KEEPALIVE void ztx_set_hidden(int hidden) { frontEnd->SetHidden(hidden != 0); }
+EMSCRIPTEN_KEEPALIVE void ztx_not_kept(const char* name) { frontEnd->NotKept(name); }
 
 }  // extern "C"

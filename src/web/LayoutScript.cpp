@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 #include "frontend/Pictures.h"
 #include "frontend/Shapes.h"
 
@@ -30,8 +31,8 @@ int main() {
     std::printf("const ZtxLayout = {\n");
     std::printf("  window: { width: %d, height: %d },\n", fe::kWindowSize.width, fe::kWindowSize.height);
     PrintRect("  picture: ", fe::kCabinetPicture);
-    std::printf("  pictureFile: '%.*s',\n", static_cast<int>(fe::kCabinetPictureFile.size()),
-                fe::kCabinetPictureFile.data());
+    std::printf("  pictureFile: '%.*s',\n", static_cast<int>(fe::pictures::kWood.size()),
+                fe::pictures::kWood.data());
     PrintColour("pictureClear", fe::kPureGreen);
     PrintRect("  titlePanel: ", fe::kTitlePanel);
     std::printf("  // The rows the window's outline shows, in runs.\n  outline: [\n");

@@ -8,6 +8,7 @@
 #include "editing/PaletteArea.h"
 #include "frontend/AppTitle.h"
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 #include "frontend/Shapes.h"
 
 namespace ztx::web {
@@ -31,7 +32,7 @@ constexpr std::array<frontend::ButtonId, 5> kButtonIds = {
 
 // The About box's ball, clear outside its ellipse.
 frontend::Image AboutPicture(const frontend::PictureBook& pictures) {
-    const frontend::Image ball = pictures.Load("aboutball.png");
+    const frontend::Image ball = pictures.Load(frontend::pictures::kAboutBall);
     frontend::Image shaped(frontend::kAboutSize.width, frontend::kAboutSize.height);
     for (const frontend::Rect& run : frontend::AboutBoxOutline()) shaped.Draw(ball, run, run.TopLeft());
     return shaped;
@@ -135,6 +136,13 @@ void WebFrontEnd::PointerUp(Point at, MouseButton button) {
     pointer_.Release(at, button);
 }
 
+void WebFrontEnd::Close() {
+    // Closing ends the game as on the desktop: this hold is never released,
+    // so no tick, and no box a tick would open, comes after it.
+    timers_.HoldAll();
+    page_.CloseWindow();
+}
+
 void WebFrontEnd::PlayGame() {
     Run([this] { game_.StartNewGame(); });
     platform_.Present();
@@ -151,6 +159,11 @@ void WebFrontEnd::MenuClosed(MenuId menu, std::optional<int> chosen) {
 }
 
 void WebFrontEnd::BoxClosed() { platform_.BoxClosed(); }
+
+void WebFrontEnd::NotKept(const std::string& name) {
+    platform_.ShowError("This browser would not keep " + name + ".\nIt is downloaded as a file only.");
+    platform_.Present();
+}
 
 void WebFrontEnd::SetHidden(bool hidden) {
     if (hidden == hidden_) return;

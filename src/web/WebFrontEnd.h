@@ -60,6 +60,9 @@ public:
     // The player's answer to the dialog the page shows, or nothing for a
     // cancel. True when the asking handler then ran without a failure.
     bool AnswerDialog(std::optional<std::string> path);
+    // The browser refused to keep a saved screen, which the player still has
+    // as a download: the designer's error box says so.
+    void NotKept(const std::string& name);
     // A page that is hidden, or a window folded away, holds play still.
     void SetHidden(bool hidden);
 
@@ -75,7 +78,7 @@ private:
     void Present() override { platform_.Present(); }
     void MoveWindowBy(frontend::Point) override {}
     void Minimize() override { page_.MinimizeWindow(); }
-    void Close() override { page_.CloseWindow(); }
+    void Close() override;
     // Runs a handler that may ask for a file dialog, and shows what it drew.
     void RunAsking(std::function<void()> handler);
     void ShowPlaySurfaces();

@@ -7,6 +7,7 @@
 #include "board/WideText.h"
 #include "frontend/BitmapFont.h"
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 #include "frontend/Shapes.h"
 #include "win32/ScreenPicture.h"
 #include "win32/WindowShape.h"
@@ -49,7 +50,7 @@ POINT ClientPoint(LPARAM lParam) {
 }  // namespace
 
 AboutBox::AboutBox(HINSTANCE instance, HWND owner, const frontend::PictureBook& pictures, MessageLoop& loop)
-    : owner_(owner), loop_(loop), ball_(pictures.Load("aboutball.png")) {
+    : owner_(owner), loop_(loop), ball_(pictures.Load(frontend::pictures::kAboutBall)) {
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
     type.lpfnWndProc = Procedure;

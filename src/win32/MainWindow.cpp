@@ -12,6 +12,7 @@
 #include "editing/PaletteArea.h"
 #include "frontend/BuiltInAssets.h"
 #include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 #include "frontend/Shapes.h"
 #include "win32/MessageBoxes.h"
 #include "win32/Resources.h"
@@ -53,7 +54,7 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
       loop_(loop),
       pictures_([](std::string_view name) { return frontend::BuiltInAsset(name); }),
       cabinet_(pictures_),
-      font_(pictures_.Load("font.png")),
+      font_(pictures_.Load(frontend::pictures::kFont)),
       screen_(frontend::kWindowSize),
       taskbar_(instance, ToUtf16(ApplicationTitle()), ProgramIcon(instance)) {
     WNDCLASSEXW type{};

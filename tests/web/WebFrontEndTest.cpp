@@ -232,5 +232,15 @@ TEST_F(WebPage, ThePointerPlacesItemsStartsGamesAndWorksTheWindowButtons) {
     EXPECT_EQ(page.log, (Lines{"minimize", "close"}));
 }
 
+TEST_F(WebPage, ClosingStopsEveryTimerForGood) {
+    StartGame({{20, 10, ccEnergyPill}});
+    Click(Middle(frontend::kCloseButton));
+    EXPECT_FALSE(frontEnd->NextDue());
+    // The page hidden and shown again, as a tab switched away and back.
+    frontEnd->SetHidden(true);
+    frontEnd->SetHidden(false);
+    EXPECT_FALSE(frontEnd->NextDue());
+}
+
 }  // namespace
 }  // namespace ztx::testing

@@ -3,17 +3,18 @@
 // Linux game saves, kept in the browser, which is asked to keep it, and
 // played as its letter; nothing else is stored; a picked
 // file with a bad field shows the desktop's error and nothing kept is lost;
-// a kept screen can be opened and deleted.
+// a kept screen can be opened and deleted. Enter in the Save dialog just
+// returns, and the window's close button ends a test run for good.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
   chooseMenuItem, clickButton, clickWindow, closeBox, keepScreen, openBox, pagePoint, shotOfWindow, started, until,
 } from './support/browser.mjs';
-import { board, boardBesideTheBall, differences, paletteSlot } from './support/pixels.mjs';
-import { linuxBoard, linuxSim, pageFiles, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
+import { board, boardBesideTheBall, boardCell, differences, paletteSlot } from './support/pixels.mjs';
+import { advance, allowDownloads, downloaded, linuxBoard, linuxSim, pageFiles, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
 
 // Presses in board pixels, as `ztx sim` takes them: a wall drawn along a
 // row, a pill and a trap.
@@ -50,15 +51,6 @@ function simScript(savePath) {
   return lines.join('\n') + '\n';
 }
 
-// The file once the browser has finished downloading it.
-async function downloaded(folder, name) {
-  for (let tries = 0; tries < 100; ++tries) {
-    if ((await readdir(folder).catch(() => [])).includes(name)) return join(folder, name);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  throw new Error(name + ' was not downloaded');
-}
-
 // What the page has stored in the browser: cookies, settings, databases,
 // and the files of the offline copy.
 function stored(page) {
@@ -78,9 +70,7 @@ function stored(page) {
 test('a saved screen downloads as the bytes Linux saves, is kept, and is played as its letter', () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
-    const downloads = join(game.scratch, 'downloads');
-    const browserSession = await game.browser.target().createCDPSession();
-    await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const downloads = await allowDownloads(game);
 
     await page.evaluate(() => {
       const ask = navigator.storage.persist.bind(navigator.storage);
@@ -156,3 +146,49 @@ test('a picked file with a bad field shows the error the desktop shows, and noth
     assert.deepEqual(await page.evaluate(async () => (await ZtxKept.load()).length), 0);
     assert.deepEqual(errors, []);
   }));
+
+test('Enter in the Save dialog just returns: the screen is kept, no menu opens, and the ball goes on', () =>
+  withGame({}, async (game) => {
+    const { page, errors } = game;
+    await chooseMenuItem(page, 'Screen Designer >', 'Start Designer');
+    await chooseMenuItem(page, 'Screen Designer >', 'Start Current Level');
+    await chooseMenuItem(page, 'Screen Designer >', 'Save Level');
+    await page.keyboard.type('T');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$('.menu'), null, 'no menu is open');
+    await until(page, async () => (await ZtxKept.load()).some((file) => file.name === 'T.ZTX'));
+    const before = await shotOfWindow(page);
+    await advance(game, 400);
+    assert.ok(differences(await shotOfWindow(page), 1, before, { x: 0, y: 0 }).count > 0, 'the ball goes on');
+    assert.deepEqual(errors, []);
+  }));
+
+// A test run whose ball meets a trap on the top row at once: left alone it
+// ends in its box; closed, nothing wakes the game again and no box comes.
+for (const closed of [false, true]) {
+  test(`a test run ${closed ? "closed by the window's close button stays ended" : 'left alone loses its ball'}`, () =>
+    withGame({}, async (game) => {
+      const { page, errors } = game;
+      await chooseMenuItem(page, 'Screen Designer >', 'Start Designer');
+      await clickWindow(page, ...Object.values(paletteSlot(3, 1)));
+      await clickWindow(page, ...Object.values(boardCell(3, 0)));
+      await chooseMenuItem(page, 'Screen Designer >', 'Start Current Level');
+      if (closed) await clickWindow(page, 525 + 7, 1 + 7);
+      await page.evaluate(() => {
+        const wake = Module._ztx_wake;
+        window.wakes = 0;
+        Module._ztx_wake = () => {
+          ++window.wakes;
+          wake();
+        };
+      });
+      await advance(game, 2000);
+      if (closed) {
+        assert.equal(await page.evaluate(() => window.wakes), 0, 'nothing wakes the closed game');
+        assert.equal(await openBox(page), null, 'no box opens over the closed page');
+      } else {
+        assert.deepEqual(await openBox(page), { caption: 'Zentrix', text: 'Your Ball was lost.' });
+      }
+      assert.deepEqual(errors, []);
+    }));
+}

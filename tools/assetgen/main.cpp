@@ -2,6 +2,8 @@
 // assetgen OUTDIR: writes every picture and sound of the game into OUTDIR.
 #include "Assets.h"
 #include "Raster.h"
+#include "frontend/Layout.h"
+#include "frontend/PictureNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,30 +39,30 @@ int main(int argc, char** argv) {
     }
     const QImage title = MakeTitle();
     const QImage icon = MakeIcon();
-    const std::vector<std::pair<const char*, QImage>> pictures = {
-        {"tiles.png", MakeTileSheet()},
-        {"background.png", MakeBackground()},
-        {"title.png", title},
-        {"glint1.png", MakeGlint(title, 1)},
-        {"glint2.png", MakeGlint(title, 2)},
-        {"glint3.png", MakeGlint(title, 3)},
-        {"glint4.png", MakeGlint(title, 4)},
-        {"header.png", MakeHeader()},
-        {"frame.png", MakeFrame()},
-        {"close.png", MakeCloseGlyph()},
-        {"minimize.png", MakeMinimizeGlyph()},
-        {"aboutball.png", MakeAboutBall()},
-        {"icon.png", icon},
-        {"font.png", MakeTextFont()},
+    namespace names = ztx::frontend::pictures;
+    std::vector<std::pair<std::string, QImage>> pictures = {
+        {std::string(names::kTiles), MakeTileSheet()},
+        {std::string(names::kWood), MakeBackground()},
+        {std::string(names::kTitle), title},
+        {std::string(names::kHeader), MakeHeader()},
+        {std::string(names::kFrame), MakeFrame()},
+        {std::string(names::kClose), MakeCloseGlyph()},
+        {std::string(names::kMinimize), MakeMinimizeGlyph()},
+        {std::string(names::kAboutBall), MakeAboutBall()},
+        {std::string(names::kIcon), icon},
+        {std::string(names::kFont), MakeTextFont()},
     };
+    for (int glint = 1; glint <= ztx::frontend::kGlintCount; ++glint)
+        pictures.emplace_back(names::Glint(glint), MakeGlint(title, glint));
     const std::vector<std::pair<const char*, QByteArray>> files = {{"Energy.wav", MakeEnergyWave()},
                                                                    {"Default.wav", MakeDefaultWave()},
                                                                    {"icon.ico", MakeIconFile(icon)}};
 
     bool ok = true;
     for (const auto& [name, img] : pictures) {
-        if (SavePng(img, out.filePath(name))) continue;
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+        const QString path = out.filePath(QString::fromStdString(name));
+        if (SavePng(img, path)) continue;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         ok = false;
     }
     for (const auto& [name, bytes] : files) {

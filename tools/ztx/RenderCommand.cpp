@@ -14,6 +14,7 @@
 #include "board/ScreenFile.h"
 #include "board/SystemFiles.h"
 #include "frontend/BuiltInAssets.h"
+#include "frontend/PictureNames.h"
 #include "frontend/PngCodec.h"
 
 namespace ztx::tool {
@@ -27,7 +28,7 @@ struct RenderOptions {
 };
 
 std::optional<frontend::Image> ReadSheet(const std::string& path) {
-    if (path.empty()) return frontend::DecodePng(frontend::BuiltInAsset("tiles.png"));
+    if (path.empty()) return frontend::DecodePng(frontend::BuiltInAsset(frontend::pictures::kTiles));
     const std::optional<std::string> bytes = os::ReadWholeFile(path);
     if (!bytes) return std::nullopt;
     return frontend::DecodePng(frontend::AssetBytes(bytes->begin(), bytes->end()));

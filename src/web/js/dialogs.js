@@ -65,13 +65,24 @@ const ZtxDialogs = {
       }
     };
     fill();
+    // Another tab may have kept or deleted screens since this one started.
+    ZtxKept.refresh().then(() => {
+      if (!veil.isConnected) return;
+      const focused = dialog.contains(document.activeElement);
+      fill();
+      if (!dialog.contains(document.activeElement) && focused) layer.focus();
+    });
 
     if (save) {
       name.type = 'text';
       name.setAttribute('aria-label', 'File name');
       name.spellcheck = false;
       name.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') store();
+        if (event.key !== 'Enter') return;
+        // The focus goes back to the designer's button as the dialog closes;
+        // Enter's own action would press it and open its menu again.
+        event.preventDefault();
+        store();
       });
       const store = () => {
         const typed = this.fileName(name.value, extension);

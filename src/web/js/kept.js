@@ -3,10 +3,13 @@
 // (IndexedDB) and mounted in the in-memory file system as the folder the
 // game looks in first, so a kept screen named after a letter is played as
 // that letter. A file the player picks to open is only read, never kept.
+// Another tab of the page shares the storage: the folder is brought up to
+// date with it whenever a file dialog opens.
 
 const ZtxKept = {
   folder: '/kept',
   pickedFolder: '/picked',
+  stored: new Set(),  // the names in the folder that are in the browser's storage too
 
   database() {
     if (!this.opening) {
@@ -20,6 +23,9 @@ const ZtxKept = {
     return this.opening;
   },
 
+  // Runs `work` on the screens in one transaction; resolves with the result
+  // of the request it returns once the transaction is done, or fails as the
+  // transaction does (a full store aborts it).
   async store(mode, work) {
     const database = await this.database();
     return new Promise((resolve, reject) => {
@@ -27,15 +33,24 @@ const ZtxKept = {
       const request = work(transaction.objectStore('screens'));
       transaction.oncomplete = () => resolve(request.result);
       transaction.onerror = () => reject(transaction.error);
+      transaction.onabort = () => reject(transaction.error);
     });
   },
 
-  // Every kept screen as { name, bytes }; none where the browser keeps nothing.
+  // Every kept screen as { name, bytes }. Names and bytes are read in one
+  // transaction, so another tab's save cannot come between them.
+  read() {
+    return this.store('readonly', (screens) => {
+      const names = screens.getAllKeys();
+      const files = screens.getAll();
+      return { get result() { return names.result.map((name, i) => ({ name: name, bytes: files.result[i] })); } };
+    });
+  },
+
+  // The kept screens; none where the browser keeps nothing.
   async load() {
     try {
-      const names = await this.store('readonly', (screens) => screens.getAllKeys());
-      const files = await this.store('readonly', (screens) => screens.getAll());
-      return names.map((name, i) => ({ name: name, bytes: files[i] }));
+      return await this.read();
     } catch (error) {
       console.warn('Kept screens are not available:', error);
       return [];
@@ -44,7 +59,29 @@ const ZtxKept = {
 
   mount(kept) {
     FS.mkdirTree(this.folder);
-    for (const file of kept) FS.writeFile(this.folder + '/' + file.name, file.bytes);
+    for (const file of kept) {
+      FS.writeFile(this.folder + '/' + file.name, file.bytes);
+      this.stored.add(file.name);
+    }
+  },
+
+  // What other tabs kept or deleted meanwhile. A screen this tab could not
+  // store stays for the session; where the browser keeps nothing, all stays.
+  async refresh() {
+    let kept;
+    try {
+      kept = await this.read();
+    } catch (error) {
+      return;
+    }
+    const now = new Set(kept.map((file) => file.name));
+    for (const name of this.names()) {
+      if (this.stored.has(name) && !now.has(name)) {
+        FS.unlink(this.folder + '/' + name);
+        this.stored.delete(name);
+      }
+    }
+    this.mount(kept);
   },
 
   names() {
@@ -53,21 +90,27 @@ const ZtxKept = {
       .sort();
   },
 
-  // After the game saved a screen: kept, and offered as a download.
+  // After the game saved a screen: offered as a download, and kept. Where
+  // the browser refuses to keep it (full, private, storage switched off) the
+  // designer's error box says so; what was kept before stays as it was.
   async keep(path) {
     const name = path.slice(path.lastIndexOf('/') + 1);
     const bytes = FS.readFile(path);
     this.download(name, bytes);
     try {
       await this.store('readwrite', (screens) => screens.put(bytes, name));
-      if (navigator.storage && navigator.storage.persist) await navigator.storage.persist();
     } catch (error) {
       console.warn('The screen could not be kept in this browser:', error);
+      ZtxGame.call(() => Module.ccall('ztx_not_kept', null, ['string'], [name]));
+      return;
     }
+    this.stored.add(name);
+    if (navigator.storage && navigator.storage.persist) await navigator.storage.persist().catch(() => false);
   },
 
   async remove(name) {
     FS.unlink(this.folder + '/' + name);
+    this.stored.delete(name);
     try {
       await this.store('readwrite', (screens) => screens.delete(name));
     } catch (error) {

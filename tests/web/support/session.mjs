@@ -98,6 +98,23 @@ export async function linuxTitleWindows(game) {
   return looks;
 }
 
+// Lets the browser download files, into a folder of the test's; its path.
+export async function allowDownloads(game) {
+  const downloads = join(game.scratch, 'downloads');
+  const browserSession = await game.browser.target().createCDPSession();
+  await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  return downloads;
+}
+
+// The file once the browser has finished downloading it.
+export async function downloaded(folder, name) {
+  for (let tries = 0; tries < 100; ++tries) {
+    if ((await readdir(folder).catch(() => [])).includes(name)) return join(folder, name);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(name + ' was not downloaded');
+}
+
 export async function writeScratch(game, name, bytes) {
   const path = join(game.scratch, name);
   await writeFile(path, bytes);
