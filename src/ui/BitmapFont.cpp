@@ -17,7 +17,7 @@ std::string Latin1(QStringView caption) { return caption.toLatin1().toStdString(
 }  // namespace
 
 const frontend::BitmapFont& BitmapFont::Shared() {
-    static const frontend::BitmapFont font(Pictures().Load(std::string(frontend::pictures::kFont)));
+    static const frontend::BitmapFont font(Pictures().Load(frontend::pictures::kFont));
     return font;
 }
 
