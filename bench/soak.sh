@@ -53,7 +53,8 @@ mkdir -p "$home"
 cp -r "$root/Levels" "$home/"
 case "$front" in
   qt)
-    build "$root/build/soak-qt" Zentrix -DCMAKE_BUILD_TYPE=Debug -DZTX_SANITIZE=ON
+    program=${ZTX_SOAK_QT:-$root/build/soak-qt/src/ui/Zentrix}
+    [ -n "${ZTX_SOAK_QT:-}" ] || build "$root/build/soak-qt" Zentrix -DCMAKE_BUILD_TYPE=Debug -DZTX_SANITIZE=ON
     start_xvfb
     mkdir -m 700 "$home/.run"
     chown -R nobody:nogroup "$home"
@@ -65,7 +66,7 @@ case "$front" in
     export LSAN_OPTIONS=suppressions=$root/bench/soak-leaks.supp
     start_game() {
       (cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/.run \
-        exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$root/build/soak-qt/src/ui/Zentrix" \
+        exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$program" \
         >>"$work/program.out" 2>>"$work/program.err") &
       game_pid=$!
       pids+=("$game_pid")
@@ -243,7 +244,9 @@ if [ -z "$crashed" ]; then
       eval "$(xdotool getwindowgeometry --shell "$other" 2>/dev/null | sed 's/^/O_/')"
       xdotool mousemove $((O_X + O_WIDTH / 2)) $((O_Y + O_HEIGHT / 2)) key Escape
     else
-      xdotool windowmap "$main" 2>/dev/null || true
+      # Back on the screen first: events pass the window on between drags.
+      xdotool windowmap "$main" windowmove "$main" 40 40 2>/dev/null || true
+      sleep 0.5
       eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)"
       xdotool mousemove $((X + 532)) $((Y + 8)) click 1
     fi
