@@ -67,15 +67,31 @@ launch() {  # folder command...
 
 stop() { kill "$pid"; while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done; }
 peak_rss_kb() { awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status"; }
+# The resident memory of the program now, in kB by what is mapped: each file
+# by its name, anonymous memory as [anon].
+rss_by_file() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = (NF >= 6) ? $6 : "[anon]"; for (i = 7; i <= NF; ++i) name = name " " $i }
+       $1 == "Rss:" { kb[name] += $2 } END { for (n in kb) if (kb[n] > 0) print kb[n], n }' "/proc/$pid/smaps" | sort -k2
+}
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 now_ns() { date +%s%N; }
 tick_lines() { grep -c '^ztx-tick ' "$1/program.err" || true; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 clk_tck=$(getconf CLK_TCK)
 
+# The CPU use of the running program and of the server over one span, in %.
+cpu_over_span() {
+  local c0 s0 t0 c1 s1 t1
+  c0=$(cpu_ticks) s0=$(server_ticks) t0=$(now_ns)
+  sleep "$play_seconds"
+  c1=$(cpu_ticks) s1=$(server_ticks) t1=$(now_ns)
+  awk -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v hz="$clk_tck" -v ns=$((t1 - t0)) \
+    'BEGIN { printf "%.2f %.2f\n", 100 * c / hz / (ns / 1e9), 100 * s / hz / (ns / 1e9) }'
+}
+
 # One span of play: presses "&Play Game", lets the ball settle, then measures.
 # Prints the CPU use, the peak RSS and the server's CPU use; adds the span's
-# tick periods to a file.
+# tick periods to a file, and keeps the program's mappings of the last span.
 play() {  # label speed_cells periods_file
   local home=$work/play-$1
   make_home "$home" "$2"
@@ -86,35 +102,56 @@ play() {  # label speed_cells periods_file
   sleep 1
   xdotool mousemove $((X + 56)) $((Y + 506)) click 1
   sleep 3
-  local n0 c0 s0 t0 n1 c1 s1 t1
-  n0=$(tick_lines "$home") c0=$(cpu_ticks) s0=$(server_ticks) t0=$(now_ns)
-  sleep "$play_seconds"
-  n1=$(tick_lines "$home") c1=$(cpu_ticks) s1=$(server_ticks) t1=$(now_ns)
-  local rss
+  local n0 n1 cpu rss
+  n0=$(tick_lines "$home")
+  cpu=$(cpu_over_span)
+  n1=$(tick_lines "$home")
   rss=$(peak_rss_kb)
+  rss_by_file >"$work/$front-game-mappings"
   stop
   # Tick periods within the span, in milliseconds.
   grep '^ztx-tick ' "$home/program.err" | sed -n "$((n0 + 1)),${n1}p" |
     awk 'NR > 1 { printf "%.3f\n", ($2 - prev) / 1e6 } { prev = $2 }' >>"$3"
-  awk -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v hz="$clk_tck" -v ns=$((t1 - t0)) -v rss="$rss" \
-    'BEGIN { printf "%.2f %s %.2f\n", 100 * c / hz / (ns / 1e9), rss, 100 * s / hz / (ns / 1e9) }'
+  echo "${cpu% *} $rss ${cpu#* }"
 }
 
-# Several spans at one interval: CPU as the median and range of the spans
-# (the machine's other load moves it from span to span), tick periods pooled.
-# Files are named by the front end measured, $front.
+# One span of the floor: the bare window moving its square at the interval,
+# drawing over the socket as the game does. Prints its CPU use and the server's.
+floor() {  # interval
+  QT_XCB_NO_MITSHM=1 launch "$work/bare" "${bare[@]}" "$1"
+  sleep 4
+  cpu_over_span
+  stop
+}
+
+# Several spans at one interval, each of the game followed by one of the
+# floor, so that both meet the same load: CPU as the median and range of the
+# spans (the machine's other load moves it from span to span) and the median
+# of each pair's ratio, tick periods pooled. Files are named by the front end
+# measured, $front.
 play_spans() {  # interval speed_cells
-  local periods=$work/$front-periods-$1 spanned=$work/$front-spans-$1
+  local periods=$work/$front-periods-$1 spanned=$work/$front-spans-$1 floors=$work/$front-floors-$1
   : >"$periods"
-  for _ in $(seq "$spans"); do play "$1" "$2" "$periods"; done >"$spanned"
+  : >"$spanned"
+  : >"$floors"
+  for _ in $(seq "$spans"); do
+    play "$1" "$2" "$periods" >>"$spanned"
+    floor "$1" >>"$floors"
+  done
   sort -n -o "$periods" "$periods"
   local count
   count=$(wc -l <"$periods")
   [ "$count" -gt 0 ] || { echo "no ball ticks logged at $1" >&2; exit 1; }
-  printf '%s %s %s %s %s %s %s %s\n' "$1" "$(cut -d' ' -f1 "$spanned" | median)" \
+  # The ratio of each pair: the program's own CPU, and its with the server's.
+  local ratios
+  ratios=$(paste -d' ' "$spanned" "$floors" | awk '{ printf "%.2f %.2f\n", $1 / $4, ($1 + $3) / ($4 + $5) }')
+  printf '%s %s %s %s %s %s %s %s %s %s %s %s %s %s\n' "$1" "$(cut -d' ' -f1 "$spanned" | median)" \
     "$(cut -d' ' -f1 "$spanned" | sort -n | head -1)" "$(cut -d' ' -f1 "$spanned" | sort -n | tail -1)" \
     "$(median <"$periods")" "$(sed -n "$(( (count * 99 + 99) / 100 ))p" "$periods")" "$count" \
-    "$(cut -d' ' -f3 "$spanned" | median)"
+    "$(cut -d' ' -f3 "$spanned" | median)" \
+    "$(cut -d' ' -f1 "$floors" | median)" "$(cut -d' ' -f1 "$floors" | sort -n | head -1)" \
+    "$(cut -d' ' -f1 "$floors" | sort -n | tail -1)" "$(cut -d' ' -f2 "$floors" | median)" \
+    "$(cut -d' ' -f1 <<<"$ratios" | median)" "$(cut -d' ' -f2 <<<"$ratios" | median)"
 }
 
 # Start-up: the game and the bare window in turn, each from its own folder.
@@ -124,6 +161,7 @@ startup() {  # label folder command...
   launch "$folder" "$@"
   sleep 1
   printf '%s %s %s\n' "$label" "$first_frame_ms" "$(peak_rss_kb)"
+  [ "$label" = bare ] && rss_by_file >"$work/$front-bare-mappings"
   stop
 }
 
@@ -181,38 +219,51 @@ play_spans 10 3 >>"$work/windows-play"
 startup_median() { awk -v l="$2" '$1 == l { print $2 }' "$work/$1-startup" | median; }
 bare_rss_of() { awk '$1 == "bare" { print $3 }' "$work/$1-startup" | sort -n | tail -1; }
 game_rss_of() { cat "$work/$1"-spans-* | cut -d' ' -f2 | sort -n | tail -1; }
-bare_ms=$(startup_median qt bare)
-socket_ms=$(startup_median qt bare-socket)
-game_ms=$(startup_median qt game)
-bare_rss=$(bare_rss_of qt)
-game_rss=$(game_rss_of qt)
 cpu_model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+
+# The rows of one front end's table. Its CPU goal is against the floor in the
+# same spans; with a server, against the floor's CPU and the server's together.
+report() {  # front with-server
+  local front=$1 with_server=$2
+  echo "| Measure | Figure | Goal |"
+  echo "|---|---|---|"
+  while read -r interval cpu low high med p99 count server fcpu flow fhigh fserver ratio total_ratio; do
+    echo "| CPU at Interval $interval, median of $spans spans of $play_seconds s (range): game / floor | $cpu % ($low–$high) / $fcpu % ($flow–$fhigh) | |"
+    if [ "$with_server" = yes ]; then
+      echo "| wineserver's CPU beside them: game / floor | $server % / $fserver % | |"
+      echo "| Game / floor, median of the $spans pairs: own CPU; with wineserver's | × $ratio; × $total_ratio | ≤ × 1.15 |"
+    else
+      echo "| Game / floor, median of the $spans pairs | × $ratio | ≤ × 1.15 |"
+    fi
+    echo "| Tick period at Interval $interval, median / p99 ($count periods) | $med / $p99 ms | ≤ $((interval + 1)) / ≤ $((interval + 5)) ms |"
+  done <"$work/$front-play"
+  awk -v g="$(startup_median "$front" game)" -v b="$(startup_median "$front" bare)" -v n="$rounds" 'BEGIN {
+    printf "| First frame, median of %d: game / bare window | %.0f / %.0f ms (× %.2f) | ≤ × 1.2 |\n", n, g, b, g / b }'
+  if [ "$front" = qt ]; then
+    awk -v g="$(startup_median qt game)" -v s="$(startup_median qt bare-socket)" 'BEGIN {
+      printf "| First frame: bare window without shared memory, as the game draws | %.0f ms (game × %.2f of it) | (for comparison) |\n", s, g / s }'
+  fi
+  awk -v g="$(game_rss_of "$front")" -v b="$(bare_rss_of "$front")" 'BEGIN {
+    printf "| Peak RSS: game / bare window | %.1f / %.1f MB (+ %.1f MB) | ≤ + 8 MB |\n", g / 1024, b / 1024, (g - b) / 1024 }'
+  echo
+  echo "Resident memory by mapping, game in play over the bare window, the largest differences (kB):"
+  echo
+  echo '```'
+  awk 'FNR == NR { bare[substr($0, index($0, " ") + 1)] = $1; next }
+       { name = substr($0, index($0, " ") + 1); seen[name] = 1; printf "%8d %8d %8d  %s\n", $1 - bare[name], $1, bare[name], name }
+       END { for (n in bare) if (!(n in seen)) printf "%8d %8d %8d  %s\n", -bare[n], 0, bare[n], n }' \
+    "$work/$front-bare-mappings" "$work/$front-game-mappings" | sort -rn | head -15 |
+    sed '1i\    more     game     bare  mapping'
+  echo '```'
+}
 
 echo
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $cpu_model, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "| Measure | Figure | Target |"
-echo "|---|---|---|"
-while read -r interval cpu low high med p99 count _; do
-  echo "| CPU at Interval $interval, median of $spans spans of $play_seconds s (range) | $cpu % ($low–$high) | ≤ $([ "$interval" = 40 ] && echo 1 || echo 3) % |"
-  echo "| Tick period at Interval $interval, median / p99 ($count periods) | $med / $p99 ms | ≤ $((interval + 1)) / ≤ $((interval + 5)) ms |"
-done <"$work/qt-play"
-awk -v g="$game_ms" -v b="$bare_ms" -v s="$socket_ms" -v n="$rounds" 'BEGIN {
-  printf "| First frame, median of %d: game / bare window | %.0f / %.0f ms (× %.2f) | ≤ × 1.2 |\n", n, g, b, g / b
-  printf "| First frame: bare window without shared memory, as the game draws | %.0f ms (game × %.2f of it) | (for comparison) |\n", s, g / s }'
-awk -v g="$game_rss" -v b="$bare_rss" 'BEGIN {
-  printf "| Peak RSS: game / bare window | %.1f / %.1f MB (+ %.1f MB) | ≤ + 10 MB |\n", g / 1024, b / 1024, (g - b) / 1024 }'
-
+echo "The Qt window, Qt $(qmake6 -query QT_VERSION 2>/dev/null || echo 6), on Xvfb:"
+echo
+report qt no
 echo
 echo "The Windows window under Wine (Wine $(wine --version | sed 's/^wine-//'), its own Xvfb):"
 echo
-echo "| Measure | Figure | Target |"
-echo "|---|---|---|"
-while read -r interval cpu low high med p99 count server; do
-  echo "| CPU at Interval $interval, median of $spans spans of $play_seconds s (range); wineserver beside it | $cpu % ($low–$high); $server % | (for comparison) |"
-  echo "| Tick period at Interval $interval, median / p99 ($count periods) | $med / $p99 ms | ≤ $((interval + 1)) / ≤ $((interval + 5)) ms |"
-done <"$work/windows-play"
-awk -v g="$(startup_median windows game)" -v b="$(startup_median windows bare)" -v n="$rounds" 'BEGIN {
-  printf "| First frame, median of %d: game / bare Win32 window | %.0f / %.0f ms (× %.2f) | (for comparison) |\n", n, g, b, g / b }'
-awk -v g="$(game_rss_of windows)" -v b="$(bare_rss_of windows)" 'BEGIN {
-  printf "| Peak RSS: game / bare Win32 window | %.1f / %.1f MB (+ %.1f MB) | (for comparison) |\n", g / 1024, b / 1024, (g - b) / 1024 }'
+report windows yes
