@@ -42,9 +42,9 @@ rm -rf dist
 mkdir dist
 name=zentrix-$version
 
-# Windows: no link time in the programs' headers.
+# Windows: the toolchain file keeps the link time out of the programs.
 release_build build/release-windows "Zentrix ztx" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_CXX_FLAGS="$prefix_maps" -DCMAKE_EXE_LINKER_FLAGS="-Wl,--no-insert-timestamp"
+  -DCMAKE_CXX_FLAGS="$prefix_maps"
 scripts/package-windows.sh build/release-windows "$version" dist
 
 # Debian: built with Debian's hardening flags, from the CMake install.

@@ -8,7 +8,9 @@
 ;          -DSIZE_KB=<n> -DICON=<icon.ico> -DOUTFILE=<setup.exe> installer.nsi
 ; FILES defines the FILE_LIST and UNFILE_LIST macros: one File and one Delete
 ; line for each file of the stage, so the uninstaller removes only those.
-Unicode true
+; A 64-bit setup program, as the game is: it also runs where only 64-bit
+; programs do (a 64-bit-only Wine).
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
