@@ -17,7 +17,7 @@ status=0
 mkdir -p "$out/start/Игры/关卡" "$out/start/Игры/Levels"
 cp "$src/tools/levels/S.txt" "$out/start/Игры/关卡/Экран.txt"
 cp "$src/Levels/S.ztx" "$out/start/Игры/Levels/A.ztx"
-printf 'play\nball 20\nstate\ndesigner\nsave Игры/关卡/Сохранён.ztx\n' >"$out/sim-script"
+printf 'play\nball 20\nstate\ndesigner\nsave Сохранён.ztx\n' >"$out/sim-script"
 for side in linux windows; do cp -r "$out/start" "$out/$side"; done
 
 # Runs one command on both sides, each in its own copy, from FOLDER there:
@@ -33,10 +33,8 @@ same() {  # what folder ztx-arguments...
     (cd "$out/$side/$folder" && "${ztx[@]}" "$@" <"$out/sim-script" >"$out/$side.out" 2>&1) || code=$?
     echo "exit $code" >>"$out/$side.out"
   done
-  if ! diff "$out/linux.out" "$out/windows.out" >"$out/said.diff" ||
-    ! diff -r "$out/linux" "$out/windows" >"$out/made.diff"; then
+  if ! diff "$out/linux.out" "$out/windows.out" || ! diff -r "$out/linux" "$out/windows"; then
     echo "FAIL: $what: the Windows ztx differs (< Linux, > Windows)"
-    cat "$out/said.diff" "$out/made.diff" 2>/dev/null
     status=1
   fi
 }
