@@ -244,7 +244,7 @@ if [ -z "$crashed" ]; then
       eval "$(xdotool getwindowgeometry --shell "$other" 2>/dev/null | sed 's/^/O_/')"
       xdotool mousemove $((O_X + O_WIDTH / 2)) $((O_Y + O_HEIGHT / 2)) key Escape
     else
-      # Back on the screen first: events pass the window on between drags.
+      # Back on the screen first: a drag on the wood may have left it partly off.
       xdotool windowmap "$main" windowmove "$main" 40 40 2>/dev/null || true
       sleep 0.5
       eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)"

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the game's page in headless Chromium: what it transfers,
 // compressed as a server would send it; its first frame beside a bare page
-// that draws one PNG into a canvas; the ball's tick periods; and the page's
-// task time per second of play, beside that of a bare page putting squares
-// on a canvas as often. Prints a Markdown table.
+// that draws one PNG into a canvas; the ball's tick periods; and the CPU
+// time per second of play, beside that of a bare page putting squares on a
+// canvas as often, of the page's main-thread tasks and of all the browser's
+// processes. Prints a Markdown table.
 // Usage: node bench/web/measure.mjs --page FOLDER --ticked-page FOLDER --bare FOLDER
 //        [--rounds N] [--seconds S] [--spans N]
 import { gzipSync, brotliCompressSync } from 'node:zlib';
 import { parseArgs } from 'node:util';
 import { loadavg } from 'node:os';
+import { readdir, readFile } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
 import { clickButton, keepScreen, launchBrowser, openGame, started, until } from '../../tests/web/support/browser.mjs';
 import { screenFile } from '../../tests/web/support/screens.mjs';
 import { serve } from '../../tests/web/support/server.mjs';
@@ -76,6 +79,37 @@ async function tickPeriods(browser, url) {
   return times.slice(1).map((time, i) => time - times[i]);
 }
 
+// The CPU time, in clock ticks, of a process and of every process under it,
+// by process: a battery pays for the browser's GPU, network and other
+// processes too.
+const clockTicks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+async function treeCpuTicks(root) {
+  const stats = new Map();
+  for (const name of await readdir('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
+    if (!stat) continue;
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    stats.set(Number(name), { ppid: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+  }
+  const tree = new Map();
+  for (const queue = [root]; queue.length;) {
+    const pid = queue.shift();
+    tree.set(pid, stats.get(pid)?.ticks || 0);
+    for (const [child, stat] of stats) if (stat.ppid === pid) queue.push(child);
+  }
+  return tree;
+}
+
+// The CPU seconds spent between two looks by the processes seen in the
+// second: a process that ended between them (the last span's page) takes
+// its whole time with it, and must not count as time given back.
+function cpuSecondsBetween(before, after) {
+  let ticks = 0;
+  for (const [pid, now] of after) ticks += now - (before.get(pid) || 0);
+  return ticks / clockTicks;
+}
+
 // The page's main-thread task time per second of wall time, over one span;
 // of the game in play, or of a bare page (`floor`) that does no more than put
 // a square on a canvas as often as the game puts the ball's and the clock's.
@@ -91,11 +125,13 @@ async function cpuShare(browser, url, floor = false) {
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-  const before = await metric();
+  const browserPid = browser.process().pid;
+  const before = await metric(), cpuBefore = await treeCpuTicks(browserPid);
   await sleep(seconds * 1000);
-  const after = await metric();
+  const after = await metric(), cpuAfter = await treeCpuTicks(browserPid);
   await page.close();
-  return (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+  const wall = after.Timestamp - before.Timestamp;
+  return { task: (after.TaskDuration - before.TaskDuration) / wall, all: cpuSecondsBetween(cpuBefore, cpuAfter) / wall };
 }
 
 const game = await serve(args.page);
@@ -141,8 +177,12 @@ try {
   const cabinetDrawn = cabinetMarks.length ? `${ms(median(cabinetMarks))} ms (in ${cabinetMarks.length} of ${rounds})` : 'never';
   console.log(`| Drawn by the page's script, median: the cabinet / the game's first frame | ${cabinetDrawn} / ${ms(median(gameMarks))} ms | |`);
   console.log(`| Tick period at Interval 40, median / p99 (${periods.length} periods) | ${ms(median(periods))} / ${ms(percentile(periods, 0.99))} ms | |`);
-  console.log(`| CPU at Interval 40, median of ${spans} spans of ${seconds} s (range) | ${pct(median(shares))} (${pct(Math.min(...shares))}–${pct(Math.max(...shares))}) | ≤ 2 % |`);
-  console.log(`| CPU of a bare page putting two squares at that pace, the same spans | ${pct(median(floors))} (${pct(Math.min(...floors))}–${pct(Math.max(...floors))}) | (floor) |`);
+  const range = (values) => `${pct(median(values))} (${pct(Math.min(...values))}–${pct(Math.max(...values))})`;
+  const ratio = (key) => median(shares.map((share, i) => share[key] / floors[i][key])).toFixed(2);
+  for (const [key, what] of [['all', 'all the browser\'s processes'], ['task', 'the page\'s main-thread tasks']]) {
+    console.log(`| CPU at Interval 40 of ${what}, median of ${spans} spans of ${seconds} s (range): game / bare page putting two squares at that pace | ${range(shares.map((s) => s[key]))} / ${range(floors.map((s) => s[key]))} | |`);
+    console.log(`| Game / bare page, ${what}, median of the ${spans} pairs | × ${ratio(key)} | ${key === 'all' ? '≤ × 1.15' : ''} |`);
+  }
 } finally {
   await close();
   await Promise.all([game.close(), ticked.close(), bare.close()]);

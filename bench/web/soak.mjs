@@ -148,12 +148,15 @@ try {
     }
   }
 
+  // A box, menu or dialog shown; the About box stays in the page, hidden.
+  const veil = '.veil:not([hidden])';
+
   // One event on the box, menu or dialog shown: a click on one of its
   // buttons, items or list entries, a name typed, Enter or Escape.
   async function layerEvent() {
     const r = roll(6);
     if (r < 3) {
-      const targets = await page.$$eval('.veil button, .veil .item, .veil li', (nodes) =>
+      const targets = await page.$$eval(`${veil} button, ${veil} .item, ${veil} li`, (nodes) =>
         nodes.map((n) => n.getBoundingClientRect()).filter((b) => b.width > 0).map((b) => ({ x: b.x + b.width / 2, y: b.y + b.height / 2 })));
       if (targets.length) {
         const at = pick(targets);
@@ -161,30 +164,38 @@ try {
         return;
       }
     }
-    if (r === 3 && (await page.$('.veil input.name'))) {
-      await page.type('.veil input.name', pick(['A', 'B', 'mine', 'Z Z', '..', 'über', 'x'.repeat(40)]));
+    if (r === 3 && (await page.$(`${veil} input.name`))) {
+      await page.type(`${veil} input.name`, pick(['A', 'B', 'mine', 'Z Z', '..', 'über', 'x'.repeat(40)]));
     }
     await page.keyboard.press(roll(2) ? 'Enter' : 'Escape');
   }
 
   let events = 0;
-  let answered = 0;  // events on a box, menu or dialog
+  let stuck = 0, lastLayer;
+  const met = new Map();  // events on each box, menu or dialog, by its caption
   let minute = 0;
   const start = Date.now();
   console.log('minute events js_heap_mb renderer_rss_mb browser_pss_mb');
   while (!crashed && Date.now() - start < minutes * 60000) {
-    const shown = await page.evaluate(() => ({
-      layer: !!document.querySelector('.veil'),
+    const shown = await page.evaluate((veil) => ({
+      layer: document.querySelector(`${veil} .caption`)?.textContent || document.querySelector(veil)?.className,
       closed: !document.getElementById('closed').hidden,
       folded: !document.getElementById('unfold').hidden,
-    }));
+    }), veil);
     if (shown.closed) await page.click('#start-again');
     else if (shown.folded) await page.click('#unfold');
-    else if (shown.layer && roll(5) > 0) {
+    else if (shown.layer && stuck > 30) {
+      // A box held this long (one dragged off the page, say) is closed by
+      // its first button, as the windows' soaks press Escape.
+      await page.$eval(`${veil} button`, (button) => button.click()).catch(() => page.keyboard.press('Escape'));
+      stuck = 0;
+    } else if (shown.layer && roll(5) > 0) {
       await layerEvent();
-      ++answered;
+      met.set(shown.layer, (met.get(shown.layer) || 0) + 1);
     }
     else await windowEvent();
+    stuck = shown.layer && shown.layer === lastLayer ? stuck + 1 : 0;
+    lastLayer = shown.layer;
     if (shown.closed) await page.waitForFunction(() => typeof ZtxStart !== 'undefined' && ZtxStart.ready);
     ++events;
     await sleep(50 + roll(50));
@@ -196,7 +207,8 @@ try {
     }
   }
   problems.push(...errors);
-  console.log(`events ${events} (${answered} on boxes, menus and dialogs), minutes ${minute}, ${crashed ? 'CRASH: ' + crashed : 'no crash'}`);
+  const answered = [...met].sort((a, b) => b[1] - a[1]).map(([what, n]) => `${n} on ${what}`).join(', ');
+  console.log(`events ${events} (${answered || 'none on a box'}), minutes ${minute}, ${crashed ? 'CRASH: ' + crashed : 'no crash'}`);
 } catch (error) {
   crashed ||= String(error);
   console.log(`CRASH: ${crashed}`);

@@ -16,6 +16,18 @@ namespace {
 // Long enough for any path the system takes.
 constexpr DWORD kPathChars = 32768;
 
+// The common dialogs' library is loaded when the designer first asks for a
+// dialog, not with the program: it brings the print spooler and, under Wine,
+// the printing, TLS and Kerberos libraries behind it, megabytes that play
+// never touches.
+using FileDialogFn = BOOL(WINAPI*)(LPOPENFILENAMEW);
+FileDialogFn DialogFunction(FileDialogKind kind) {
+    static const HMODULE library = LoadLibraryW(L"comdlg32.dll");
+    if (!library) return nullptr;
+    const char* name = kind == FileDialogKind::Open ? "GetOpenFileNameW" : "GetSaveFileNameW";
+    return reinterpret_cast<FileDialogFn>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
 }  // namespace
 
 std::wstring DialogFilter(const std::string& filter) {
@@ -42,8 +54,8 @@ std::optional<std::string> AskFilePath(HWND owner, FileDialogKind kind, const Fi
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    const BOOL chosen = kind == FileDialogKind::Open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog);
-    if (!chosen) return std::nullopt;
+    const FileDialogFn ask = DialogFunction(kind);
+    if (!ask || !ask(&dialog)) return std::nullopt;
     return ToUtf8(path.data());
 }
 
