@@ -7,15 +7,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <chrono>
-#include <cstdio>
 
 #include "board/PlayerTexts.h"
 #include "editing/PaletteArea.h"
 #include "frontend/BitmapFont.h"
 #include "frontend/Layout.h"
+#include "frontend/TickLog.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
+#include "ui/FileDialogs.h"
 #include "ui/GlyphButton.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
@@ -33,19 +33,7 @@
 
 namespace ztx::ui {
 
-namespace {
-
-// With the tick log built in, each ball tick writes its steady-clock time in
-// nanoseconds to stderr, for measuring the real program's pace.
-void LogTick() {
-#ifdef ZTX_TICK_LOG
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "ztx-tick %lld\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-#endif
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -59,7 +47,7 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     // Once its pictures are in place: on Wayland they are cut to the shape.
     ShapeWindow(*this, MainWindowShape());
     platform_ = std::make_unique<QtPlatform>(
-        PlatformParts{*this, *playPanel_, *titlePanel_, timers_, sound_, [this] { ShowPlaySurfaces(); }});
+        PlatformParts{*this, *playPanel_, *titlePanel_, timers(), sound_, [this] { ShowPlaySurfaces(); }});
     game_ = std::make_unique<Game>(*platform_);
     // Start-up tells the real timers the game's start state.
     Run([this] { game_->StartUp(); });
@@ -70,6 +58,8 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
 
 MainWindow::~MainWindow() = default;
 
+frontend::Pacers& MainWindow::timers() const { return paceTimer_->Pacers(); }
+
 AboutBox& MainWindow::aboutBox() {
     if (!about_) about_ = new AboutBox(this);
     return *about_;
@@ -78,6 +68,12 @@ AboutBox& MainWindow::aboutBox() {
 void MainWindow::Run(const std::function<void()>& handler) {
     RunHandler(*game_, handler);
     playPanel_->Present();
+    frontend::AnswerOnDesktop(
+        platform_->Asked(), timers(), *game_,
+        [this](const frontend::PathQuestion& question) {
+            return AskFilePath(this, question.kind, question.request);
+        },
+        [this](const std::function<void()>& answer) { Run(answer); });
 }
 
 void MainWindow::BuildWindowControls() {
@@ -207,7 +203,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
     QAction* chosen = nullptr;
     {
-        BallHold hold(timer(TimerId::Ball));
+        frontend::BallHold hold(timers());
         chosen = menu->exec(button->mapToGlobal(QPoint(button->width(), 0)));
     }
     const auto handler = itemHandlers_.find(chosen);
@@ -215,15 +211,12 @@ void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
 }
 
 void MainWindow::BuildTimers() {
-    for (int i = 0; i < kTimerCount; ++i) {
-        const auto timer = static_cast<TimerId>(i);
-        timers_[i] = new PaceTimer(
-            [this, timer] {
-                if (timer == TimerId::Ball) LogTick();
-                Run([this, timer] { game_->OnTick(timer); });
-            },
-            this);
-    }
+    paceTimer_ = new PaceTimer(
+        [this](TimerId timer) {
+            frontend::LogTick(timer);
+            Run([this, timer] { game_->OnTick(timer); });
+        },
+        this);
 }
 
 void MainWindow::ShowPlaySurfaces() {

@@ -10,9 +10,7 @@
 
 #include "board/PlayerTexts.h"
 #include "sound/GameSounds.h"
-#include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
-#include "ui/PaceTimer.h"
 #include "ui/PaintSurface.h"
 #include "ui/PlayPanel.h"
 #include "ui/TextLabel.h"
@@ -46,7 +44,7 @@ void QtPlatform::SetLabel(LabelId label, const std::string& text) {
 }
 
 void QtPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
-    Timer(timer).Switch(enabled, intervalMs);
+    parts_.timers.Switch(timer, enabled, intervalMs);
 }
 
 void QtPlatform::ShowPanel(PanelId panel) {
@@ -74,18 +72,6 @@ void QtPlatform::ShowError(const std::string& text) {
     ShowErrorBox(&parts_.window, FromStd(text));
 }
 
-std::optional<std::string> QtPlatform::AskOpenPath(const FileDialogRequest& request) {
-    parts_.play.Present();
-    BallHold hold(Timer(TimerId::Ball));
-    return AskFilePath(&parts_.window, FileDialogKind::Open, request);
-}
-
-std::optional<std::string> QtPlatform::AskSavePath(const FileDialogRequest& request) {
-    parts_.play.Present();
-    BallHold hold(Timer(TimerId::Ball));
-    return AskFilePath(&parts_.window, FileDialogKind::Save, request);
-}
-
 void QtPlatform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
 
 int QtPlatform::Random(int n) { return chance_.Uniform(n); }
@@ -103,9 +89,5 @@ ScreenFolders QtPlatform::LocateScreens() {
     return {QDir::cleanPath(shipped.absolutePath()).toStdString(),
             (data + QStringLiteral("/zentrix/Levels")).toStdString()};
 }
-
-BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }
-
-BallHold::~BallHold() { ballTimer_.Release(); }
 
 }  // namespace ztx::ui

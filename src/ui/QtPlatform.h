@@ -2,11 +2,12 @@
 // The platform interface carried out with the Qt widgets of the main window.
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "board/Platform.h"
+#include "frontend/AskedPath.h"
 #include "frontend/Chance.h"
+#include "frontend/Pacers.h"
 
 class QWidget;
 
@@ -16,7 +17,6 @@ class GameSounds;
 
 namespace ztx::ui {
 
-class PaceTimer;
 class PlayPanel;
 class TitlePanel;
 
@@ -25,7 +25,7 @@ struct PlatformParts {
     QWidget& window;
     PlayPanel& play;
     TitlePanel& title;
-    std::array<PaceTimer*, kTimerCount> timers;  // in TimerId order
+    frontend::Pacers& timers;
     sound::GameSounds& sound;
     // Runs when the play panel comes into view, to draw board and palette.
     std::function<void()> onPlayShown;
@@ -44,32 +44,21 @@ public:
     void ShowGlint(int glint) override;
     void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
-    std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
-    std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
+    void AskPath(FileDialogKind kind, const FileDialogRequest& request) override {
+        asked_.Ask(kind, request);
+    }
     void PlaySound(Cue cue) override;
     int Random(int n) override;
     void SeedRandomFromTime() override;
     std::string CurrentDirectory() override;
     ScreenFolders LocateScreens() override;
 
-private:
-    PaceTimer& Timer(TimerId timer) const { return *parts_.timers[static_cast<int>(timer)]; }
+    frontend::AskedPath& Asked() { return asked_; }
 
+private:
     PlatformParts parts_;
     frontend::Chance chance_;
-};
-
-// Holds the ball still while it lives: popup menus and file dialogs stop the
-// ball timer and let the clock run on.
-class BallHold {
-public:
-    explicit BallHold(PaceTimer& ballTimer);
-    ~BallHold();
-    BallHold(const BallHold&) = delete;
-    BallHold& operator=(const BallHold&) = delete;
-
-private:
-    PaceTimer& ballTimer_;
+    frontend::AskedPath asked_;
 };
 
 }  // namespace ztx::ui

@@ -3,8 +3,6 @@
 // wiring of events to the game.
 #include "win32/MainWindow.h"
 
-#include <chrono>
-#include <cstdio>
 #include <exception>
 
 #include "board/PlayerTexts.h"
@@ -13,6 +11,8 @@
 #include "frontend/BuiltInAssets.h"
 #include "frontend/Layout.h"
 #include "frontend/Shapes.h"
+#include "frontend/TickLog.h"
+#include "win32/FileDialogs.h"
 #include "win32/MessageBoxes.h"
 #include "win32/Resources.h"
 #include "win32/WaveOutDevice.h"
@@ -25,17 +25,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"ZentrixMain";
 // Posted once the first frame is on the screen.
 constexpr UINT kAfterFirstFrame = WM_APP + 1;
-
-// With the tick log built in, each ball tick writes its steady-clock time in
-// nanoseconds to stderr, for measuring the real program's pace.
-void LogTick() {
-#ifdef ZTX_TICK_LOG
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "ztx-tick %lld\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    std::fflush(stderr);
-#endif
-}
 
 POINT ClientPoint(LPARAM lParam) {
     return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -75,16 +64,16 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
 
     buttons_ =
         std::make_unique<PushButtons>(window_, font_, [this](frontend::ButtonId id) { PressButton(id); });
-    timers_ = std::make_unique<WindowTimers>(window_);
+    timers_ = std::make_unique<WindowTimers>(window_, loop_.Timers());
     BuildMenus();
-    platform_ = std::make_unique<Win32Platform>(
-        cabinet_, PlatformParts{window_, loop_, *timers_, sound_, [this] { Present(); }});
+    platform_ = std::make_unique<Win32Platform>(cabinet_,
+                                                PlatformParts{window_, loop_, sound_, [this] { Present(); }});
     platform_->onPlayShown = [this] { ShowPlaySurfaces(); };
     game_ = std::make_unique<Game>(*platform_);
     about_ = std::make_unique<AboutBox>(instance, window_, pictures_, loop_);
 
     loop_.onBallTick = [this] {
-        LogTick();
+        frontend::LogTick(TimerId::Ball);
         // As for a window's message: a failure goes to the error box.
         try {
             Run([this] { game_->OnTick(TimerId::Ball); });
@@ -99,6 +88,7 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
 
 MainWindow::~MainWindow() {
     loop_.onBallTick = nullptr;
+    loop_.Timers().OnChange(nullptr);
     loop_.preTranslate = nullptr;
     about_.reset();
     if (IsWindow(window_)) DestroyWindow(window_);
@@ -139,6 +129,12 @@ void MainWindow::BuildMenus() {
 void MainWindow::Run(const std::function<void()>& handler) {
     RunHandler(*game_, handler);
     Present();
+    frontend::AnswerOnDesktop(
+        platform_->Asked(), loop_.Timers(), *game_,
+        [this](const frontend::PathQuestion& question) {
+            return AskFilePath(window_, question.kind, question.request);
+        },
+        [this](const std::function<void()>& answer) { Run(answer); });
 }
 
 void MainWindow::Present() {
@@ -170,7 +166,7 @@ void MainWindow::OpenMenu(PopupMenu& menu, frontend::ButtonId id) {
     ClientToScreen(window_, &at);
     std::function<void()> chosen;
     {
-        BallHold hold(loop_.Ball());
+        frontend::BallHold hold(loop_.Timers());
         chosen = menu.Choose(window_, at);
     }
     if (chosen) Run(chosen);
@@ -332,8 +328,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (buttons_->Command(wParam)) return 0;
             break;
         case WM_TIMER:
-            if (const std::optional<TimerId> timer = timers_->Ticked(wParam))
-                Run([this, timer] { game_->OnTick(*timer); });
+            timers_->Woken(wParam, [this](TimerId timer) { Run([this, timer] { game_->OnTick(timer); }); });
             return 0;
         case WM_LBUTTONDOWN: MousePress(MouseButton::Left, ClientPoint(lParam)); return 0;
         case WM_RBUTTONDOWN: MousePress(MouseButton::Right, ClientPoint(lParam)); return 0;

@@ -29,8 +29,7 @@ public:
     void SwitchTimer(TimerId, bool, int) override {}
     void ShowOutcome(PlayOutcome) override {}
     void ShowError(const std::string&) override {}
-    std::optional<std::string> AskOpenPath(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return std::nullopt; }
+    void AskPath(FileDialogKind, const FileDialogRequest&) override {}
     void PlaySound(Cue) override {}
     std::string CurrentDirectory() override { return std::filesystem::current_path().string(); }
 };
