@@ -26,7 +26,8 @@ public:
     explicit Pacers(std::function<Millis()> clock) : clock_(std::move(clock)) {}
     // The other's timers on another clock, told to no one: a copy must not
     // read the clock of what it was copied from.
-    Pacers(const Pacers& other, std::function<Millis()> clock) : clock_(std::move(clock)), pacers_(other.pacers_) {}
+    Pacers(const Pacers& other, std::function<Millis()> clock)
+        : clock_(std::move(clock)), pacers_(other.pacers_) {}
     Pacers(const Pacers&) = delete;
     Pacers& operator=(const Pacers&) = delete;
 
