@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "board/Difficulty.h"
@@ -131,8 +132,12 @@ public:
     void ReleaseBoard(int x, int y);
     void PlaceItem(int x, int y);
     void StartDesigner();
+    // These two ask for a path and end; the answer does the rest.
     void OpenScreenInDesigner();
     void SaveDesignedScreen();
+    // The player's answer to the path asked for last: a path, or none for a
+    // cancel. An answer nothing asked for is ignored.
+    void AnswerFileDialog(const std::optional<std::string>& path);
     void ClearBoard();
 
     Platform& platform() { return *platform_; }
@@ -146,7 +151,12 @@ private:
     };
     static constexpr int Index(TimerId timer) { return static_cast<int>(timer); }
 
+    // Notes the question, then asks the platform.
+    void AskPath(FileDialogKind kind);
+
     Platform* platform_;
+    // The path question waiting for its answer.
+    std::optional<FileDialogKind> asked_;
     // Component defaults: only the title reveal runs at start.
     std::array<TimerState, kTimerCount> timers_{{{false, 40}, {false, 160}, {true, 100}, {false, 1000}}};
 };

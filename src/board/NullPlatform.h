@@ -21,8 +21,7 @@ public:
     void ShowGlint(int) override {}
     void ShowOutcome(PlayOutcome) override {}
     void ShowError(const std::string&) override {}
-    std::optional<std::string> AskOpenPath(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> AskSavePath(const FileDialogRequest&) override { return std::nullopt; }
+    void AskPath(FileDialogKind, const FileDialogRequest&) override {}
     void PlaySound(Cue) override {}
     int Random(int n) override {
         state_ ^= state_ << 13;

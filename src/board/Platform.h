@@ -30,7 +30,10 @@ constexpr const char* CueName(Cue cue) { return cue == Cue::Deflect ? "Default" 
 // trap took the ball, the clock ran out, or the last ball went.
 enum class PlayOutcome { ScreenComplete, BallLost, OutOfTime, GameOver };
 
-// What a file dialog is to offer; the dialog returns a full path or nothing.
+// The designer's two path questions: a screen to open, a name to save under.
+enum class FileDialogKind { Open, Save };
+
+// What a file dialog is to offer; the dialog answers a full path or nothing.
 struct FileDialogRequest {
     std::string initialDir;  // the folder the dialog opens in
     std::string filter;      // "Description|*.EXT", or empty for every file
@@ -76,8 +79,10 @@ public:
     // The standard error box for a failure that ended a handler.
     virtual void ShowError(const std::string& text) = 0;
 
-    virtual std::optional<std::string> AskOpenPath(const FileDialogRequest& request) = 0;
-    virtual std::optional<std::string> AskSavePath(const FileDialogRequest& request) = 0;
+    // Asks the player for a path and returns at once: the handler that asks
+    // ends there. Once it has, the front end shows the dialog and hands the
+    // answer to Game::AnswerFileDialog.
+    virtual void AskPath(FileDialogKind kind, const FileDialogRequest& request) = 0;
 
     // Starts the cue and returns at once.
     virtual void PlaySound(Cue cue) = 0;

@@ -2,6 +2,7 @@
 // The screen designer's menu: start, open, save and clear.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "board/CellCodes.h"
 #include "board/Game.h"
@@ -23,8 +24,9 @@ void EnterDesigner(Game& game) {
 }
 
 // The dialogs open in the player's own folder, made when first wanted.
-FileDialogRequest LevelsDialog(const Game& game, std::string_view filter) {
+FileDialogRequest LevelsDialog(const Game& game, FileDialogKind kind) {
     MakeFolders(game.Screens.own);
+    const std::string_view filter = kind == FileDialogKind::Open ? kScreenFilter : "";
     return {game.Screens.own, std::string(filter), std::string(kScreenExtension)};
 }
 
@@ -39,11 +41,25 @@ void Game::StartDesigner() {
 void Game::OpenScreenInDesigner() {
     // A game in progress runs on over whatever the grid holds next.
     EnterDesigner(*this);
-    if (auto path = platform().AskOpenPath(LevelsDialog(*this, kScreenFilter))) LoadScreen(*path);
+    AskPath(FileDialogKind::Open);
 }
 
-void Game::SaveDesignedScreen() {
-    if (auto path = platform().AskSavePath(LevelsDialog(*this, ""))) SaveScreen(*path);
+void Game::SaveDesignedScreen() { AskPath(FileDialogKind::Save); }
+
+void Game::AskPath(FileDialogKind kind) {
+    const FileDialogRequest request = LevelsDialog(*this, kind);
+    asked_ = kind;
+    platform().AskPath(kind, request);
+}
+
+void Game::AnswerFileDialog(const std::optional<std::string>& path) {
+    const std::optional<FileDialogKind> asked = std::exchange(asked_, std::nullopt);
+    if (!asked || !path) return;
+    if (*asked == FileDialogKind::Open) {
+        LoadScreen(*path);
+    } else {
+        SaveScreen(*path);
+    }
 }
 
 void Game::ClearBoard() {

@@ -19,8 +19,6 @@ public:
     // Holds are counted; the last release starts a fresh measure.
     void Hold() { ++holds_; }
     void Release(Millis now);
-    // Starts a fresh measure, as after a pause the player did not see.
-    void Restart(Millis now) { measureStart_ = now; }
 
     bool Enabled() const { return enabled_; }
     bool Running() const { return enabled_ && holds_ == 0; }

@@ -12,8 +12,6 @@ class QWidget;
 
 namespace ztx::ui {
 
-enum class FileDialogKind { Open, Save };
-
 // "Text|*.A;*.B|..." pairs as Qt name filters: "Text (*.A *.B)", ...
 QStringList NameFilters(const std::string& filter);
 

@@ -8,17 +8,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
-#include <chrono>
-#include <cstdio>
 
 #include "board/PlayerTexts.h"
 #include "editing/PaletteArea.h"
 #include "frontend/BitmapFont.h"
 #include "frontend/Layout.h"
 #include "frontend/PictureNames.h"
+#include "frontend/TickLog.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
 #include "ui/CabinetView.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaceTimer.h"
 #include "ui/QtGeometry.h"
@@ -29,20 +29,6 @@
 #include "ui/sound/OpenAlDevice.h"
 
 namespace ztx::ui {
-
-namespace {
-
-// With the tick log built in, each ball tick writes its steady-clock time in
-// nanoseconds to stderr, for measuring the real program's pace.
-void LogTick() {
-#ifdef ZTX_TICK_LOG
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "ztx-tick %lld\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-#endif
-}
-
-}  // namespace
 
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), cabinet_(Pictures()) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -56,7 +42,7 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     BuildTimers();
     ShapeWindow(*this, MainWindowShape());
     platform_ =
-        std::make_unique<QtPlatform>(cabinet_, PlatformParts{*this, timers_, sound_, [this] { Present(); }});
+        std::make_unique<QtPlatform>(cabinet_, PlatformParts{*this, timers(), sound_, [this] { Present(); }});
     platform_->onPlayShown = [this] { ShowPlaySurfaces(); };
     game_ = std::make_unique<Game>(*platform_);
     pointer_ = std::make_unique<frontend::WindowPointer>(cabinet_, *game_, static_cast<WindowHost&>(*this));
@@ -71,6 +57,8 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
 
 MainWindow::~MainWindow() = default;
 
+frontend::Pacers& MainWindow::timers() const { return paceTimer_->Pacers(); }
+
 AboutBox& MainWindow::aboutBox() {
     if (!about_) about_ = new AboutBox(this);
     return *about_;
@@ -79,6 +67,12 @@ AboutBox& MainWindow::aboutBox() {
 void MainWindow::Run(const std::function<void()>& handler) {
     RunHandler(*game_, handler);
     Present();
+    frontend::AnswerOnDesktop(
+        platform_->Asked(), timers(), *game_,
+        [this](const frontend::PathQuestion& question) {
+            return AskFilePath(this, question.kind, question.request);
+        },
+        [this](const std::function<void()>& answer) { Run(answer); });
 }
 
 void MainWindow::Present() { view_->Present(); }
@@ -173,7 +167,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
     QAction* chosen = nullptr;
     {
-        BallHold hold(timer(TimerId::Ball));
+        frontend::BallHold hold(timers());
         chosen = menu->exec(button->mapToGlobal(QPoint(button->width(), 0)));
     }
     const auto handler = itemHandlers_.find(chosen);
@@ -181,15 +175,12 @@ void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
 }
 
 void MainWindow::BuildTimers() {
-    for (int i = 0; i < kTimerCount; ++i) {
-        const auto timer = static_cast<TimerId>(i);
-        timers_[i] = new PaceTimer(
-            [this, timer] {
-                if (timer == TimerId::Ball) LogTick();
-                Run([this, timer] { game_->OnTick(timer); });
-            },
-            this);
-    }
+    paceTimer_ = new PaceTimer(
+        [this](TimerId timer) {
+            frontend::LogTick(timer);
+            Run([this, timer] { game_->OnTick(timer); });
+        },
+        this);
 }
 
 void MainWindow::ShowPlaySurfaces() {

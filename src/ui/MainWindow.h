@@ -34,7 +34,7 @@ public:
 
     Game& game() { return *game_; }
     const frontend::Cabinet& cabinet() const { return cabinet_; }
-    PaceTimer& timer(TimerId timer) const { return *timers_[static_cast<int>(timer)]; }
+    frontend::Pacers& timers() const;
     // Made when first wanted: the title screen does not show it.
     AboutBox& aboutBox();
 
@@ -74,7 +74,7 @@ private:
     QMenu* difficultyMenu_ = nullptr;
     QMenu* designerMenu_ = nullptr;
     std::unordered_map<const QAction*, std::function<void()>> itemHandlers_;
-    std::array<PaceTimer*, kTimerCount> timers_{};
+    PaceTimer* paceTimer_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<frontend::WindowPointer> pointer_;

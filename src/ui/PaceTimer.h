@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Qt timer that ticks when the shared pacing says: at least its interval
-// apart, a late tick not made up, a fresh measure when switched on, and held
-// still (a popup menu or a file dialog holds the ball) without losing its
-// setting.
+// The game's four timers in the Qt window: the shared pacers, woken by one
+// Qt timer when the tick due first comes. Qt's modal loops (a popup menu, a
+// file dialog, a box) dispatch it too, so the timers that are not held tick
+// on while one is open.
 #pragma once
 
 #include <QElapsedTimer>
@@ -10,32 +10,27 @@
 #include <QTimer>
 #include <functional>
 
-#include "frontend/Pacer.h"
+#include "frontend/Pacers.h"
 
 namespace ztx::ui {
 
 class PaceTimer : public QObject {
     Q_OBJECT
 public:
-    explicit PaceTimer(std::function<void()> onTick, QObject* parent = nullptr);
+    explicit PaceTimer(std::function<void(TimerId)> onTick, QObject* parent = nullptr);
 
-    void Switch(bool enabled, int intervalMs);
-    // Holds are counted; the last release starts a fresh measure.
-    void Hold();
-    void Release();
-
-    bool Enabled() const { return pacer_.Enabled(); }
-    bool Running() const { return timer_.isActive(); }
-    int Interval() const { return pacer_.Interval(); }
+    frontend::Pacers& Pacers() { return pacers_; }
+    // Whether a wake is set: some timer runs.
+    bool Armed() const { return timer_.isActive(); }
 
 private:
     void Arm();
-    void Tick();
+    void Wake();
 
-    std::function<void()> onTick_;
+    std::function<void(TimerId)> onTick_;
     QTimer timer_;
     QElapsedTimer clock_;
-    frontend::Pacer pacer_;
+    frontend::Pacers pacers_;
 };
 
 }  // namespace ztx::ui

@@ -11,9 +11,7 @@
 #include "board/PlayerTexts.h"
 #include "board/ScreenFolderChoice.h"
 #include "sound/GameSounds.h"
-#include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
-#include "ui/PaceTimer.h"
 
 namespace ztx::ui {
 
@@ -29,7 +27,7 @@ QtPlatform::QtPlatform(frontend::Cabinet& cabinet, PlatformParts parts)
     : RasterPlatform(cabinet), parts_(std::move(parts)) {}
 
 void QtPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
-    Timer(timer).Switch(enabled, intervalMs);
+    parts_.timers.Switch(timer, enabled, intervalMs);
 }
 
 // A box or dialog holds up the handler that opens it: what the handler drew
@@ -44,18 +42,6 @@ void QtPlatform::ShowOutcome(PlayOutcome outcome) {
 void QtPlatform::ShowError(const std::string& text) {
     parts_.present();
     ShowErrorBox(&parts_.window, QString::fromStdString(text));
-}
-
-std::optional<std::string> QtPlatform::AskOpenPath(const FileDialogRequest& request) {
-    parts_.present();
-    BallHold hold(Timer(TimerId::Ball));
-    return AskFilePath(&parts_.window, FileDialogKind::Open, request);
-}
-
-std::optional<std::string> QtPlatform::AskSavePath(const FileDialogRequest& request) {
-    parts_.present();
-    BallHold hold(Timer(TimerId::Ball));
-    return AskFilePath(&parts_.window, FileDialogKind::Save, request);
 }
 
 void QtPlatform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
@@ -74,9 +60,5 @@ ScreenFolders QtPlatform::LocateScreens() {
         CurrentDirectory(), shipped.toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
 }
-
-BallHold::BallHold(PaceTimer& ballTimer) : ballTimer_(ballTimer) { ballTimer_.Hold(); }
-
-BallHold::~BallHold() { ballTimer_.Release(); }
 
 }  // namespace ztx::ui

@@ -3,10 +3,11 @@
 // timers, message boxes, file dialogs and OpenAL sound.
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "board/Platform.h"
+#include "frontend/AskedPath.h"
+#include "frontend/Pacers.h"
 #include "frontend/RasterPlatform.h"
 
 class QWidget;
@@ -17,12 +18,10 @@ class GameSounds;
 
 namespace ztx::ui {
 
-class PaceTimer;
-
 // What the platform works on; all owned by the main window.
 struct PlatformParts {
     QWidget& window;
-    std::array<PaceTimer*, kTimerCount> timers;  // in TimerId order
+    frontend::Pacers& timers;
     sound::GameSounds& sound;
     // Puts what the game drew so far on the screen.
     std::function<void()> present;
@@ -35,29 +34,18 @@ public:
     void SwitchTimer(TimerId timer, bool enabled, int intervalMs) override;
     void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
-    std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
-    std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
+    void AskPath(FileDialogKind kind, const FileDialogRequest& request) override {
+        asked_.Ask(kind, request);
+    }
     void PlaySound(Cue cue) override;
     std::string CurrentDirectory() override;
     ScreenFolders LocateScreens() override;
 
-private:
-    PaceTimer& Timer(TimerId timer) const { return *parts_.timers[static_cast<int>(timer)]; }
+    frontend::AskedPath& Asked() { return asked_; }
 
+private:
     PlatformParts parts_;
-};
-
-// Holds the ball still while it lives: popup menus and file dialogs stop the
-// ball timer and let the clock run on.
-class BallHold {
-public:
-    explicit BallHold(PaceTimer& ballTimer);
-    ~BallHold();
-    BallHold(const BallHold&) = delete;
-    BallHold& operator=(const BallHold&) = delete;
-
-private:
-    PaceTimer& ballTimer_;
+    frontend::AskedPath asked_;
 };
 
 }  // namespace ztx::ui

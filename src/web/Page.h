@@ -13,8 +13,6 @@
 
 namespace ztx::web {
 
-enum class FileDialogKind { Open, Save };
-
 using frontend::MenuId;
 
 class Page {

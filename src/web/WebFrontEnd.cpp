@@ -2,7 +2,6 @@
 // The game's window on a web page.
 #include "web/WebFrontEnd.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "editing/PaletteArea.h"
@@ -10,20 +9,13 @@
 #include "frontend/Layout.h"
 #include "frontend/PictureNames.h"
 #include "frontend/Shapes.h"
+#include "frontend/TickLog.h"
 
 namespace ztx::web {
 
 using frontend::Point;
 
 namespace {
-
-// With the tick log built in, each ball tick writes a line to the console,
-// whose time the browser notes, for measuring the page's pace.
-void LogTick([[maybe_unused]] TimerId timer) {
-#ifdef ZTX_TICK_LOG
-    if (timer == TimerId::Ball) std::puts("ztx-tick");
-#endif
-}
 
 constexpr std::array<MenuId, 3> kMenus = {MenuId::StartScreen, MenuId::Difficulty, MenuId::Designer};
 constexpr std::array<frontend::ButtonId, 5> kButtonIds = {
@@ -78,37 +70,34 @@ void WebFrontEnd::DescribeAbout() {
 
 void WebFrontEnd::Run(const std::function<void()>& handler) { RunHandler(game_, handler); }
 
-void WebFrontEnd::RunAsking(std::function<void()> handler) {
+void WebFrontEnd::RunAsking(const std::function<void()>& handler) {
     Run(handler);
-    if (std::optional<DialogWish> wish = platform_.Dialogs().TakeWish()) {
-        asker_ = std::move(handler);
+    if (const std::optional<frontend::PathQuestion> question = platform_.Asked().Take()) {
+        dialogOpen_ = true;
         timers_.Hold(TimerId::Ball);
-        page_.OpenFileDialog(wish->kind, wish->request);
+        page_.OpenFileDialog(question->kind, question->request);
     }
     platform_.Present();
 }
 
 bool WebFrontEnd::AnswerDialog(std::optional<std::string> path) {
-    if (!asker_) return false;
-    const std::function<void()> handler = std::exchange(asker_, nullptr);
+    if (!std::exchange(dialogOpen_, false)) return false;
     timers_.Release(TimerId::Ball);
-    bool finished = false;
-    if (path) {
-        // The handler runs again from its start, so "Open Level" enters the
-        // designer a second time: it changes nothing that the first did not.
-        platform_.Dialogs().SetAnswer(*path);
-        const int errorsBefore = platform_.ErrorsShown();
-        Run(handler);
-        platform_.Dialogs().DropAnswer();
-        finished = platform_.ErrorsShown() == errorsBefore;
-    }
+    const int errorsBefore = platform_.ErrorsShown();
+    Run([&] { game_.AnswerFileDialog(path); });
     platform_.Present();
-    return finished;
+    return path && platform_.ErrorsShown() == errorsBefore;
+}
+
+std::optional<Millis> WebFrontEnd::NextDue() const {
+    const std::optional<frontend::DueTick> next = timers_.NextDue();
+    if (!next) return std::nullopt;
+    return next->at;
 }
 
 void WebFrontEnd::Wake() {
     timers_.RunDue([this](TimerId timer) {
-        LogTick(timer);
+        frontend::LogTick(timer);
         Run([this, timer] { game_.OnTick(timer); });
     });
     platform_.Present();

@@ -17,11 +17,13 @@
 #include "frontend/Menus.h"
 #include "frontend/WindowPointer.h"
 #include "sound/GameSounds.h"
+#include "frontend/Pacers.h"
 #include "web/Page.h"
-#include "web/PageTimers.h"
 #include "web/WebPlatform.h"
 
 namespace ztx::web {
+
+using frontend::Millis;
 
 class WebFrontEnd : private frontend::WindowHost {
 public:
@@ -45,7 +47,7 @@ public:
     // Runs the ticks that are due.
     void Wake();
     // When the page should next wake, if any timer runs.
-    std::optional<Millis> NextDue() const { return timers_.NextDue(); }
+    std::optional<Millis> NextDue() const;
 
     // The pointer on the window, in window pixels.
     void PointerDown(frontend::Point at, MouseButton button);
@@ -58,7 +60,7 @@ public:
     void MenuClosed(MenuId menu, std::optional<int> chosen);
     void BoxClosed();
     // The player's answer to the dialog the page shows, or nothing for a
-    // cancel. True when the asking handler then ran without a failure.
+    // cancel. True when the answer then opened or saved without a failure.
     bool AnswerDialog(std::optional<std::string> path);
     // The browser refused to keep a saved screen, which the player still has
     // as a download: the designer's error box says so.
@@ -79,20 +81,21 @@ private:
     void MoveWindowBy(frontend::Point) override {}
     void Minimize() override { page_.MinimizeWindow(); }
     void Close() override;
-    // Runs a handler that may ask for a file dialog, and shows what it drew.
-    void RunAsking(std::function<void()> handler);
+    // Runs a handler that may ask for a file dialog, opens the page's dialog
+    // if it did, and shows what it drew.
+    void RunAsking(const std::function<void()>& handler);
     void ShowPlaySurfaces();
 
     Page& page_;
     frontend::PictureBook pictures_;
     frontend::Cabinet cabinet_;
     sound::GameSounds sounds_;
-    PageTimers timers_;
+    frontend::Pacers timers_;
     WebPlatform platform_;
     Game game_;
     std::array<std::vector<frontend::MenuItem>, 3> menus_;
-    // The handler waiting for the player's answer to its dialog.
-    std::function<void()> asker_;
+    // A file dialog is open on the page; the ball stands still meanwhile.
+    bool dialogOpen_ = false;
     frontend::WindowPointer pointer_{cabinet_, game_, *this};
     bool hidden_ = false;
 };

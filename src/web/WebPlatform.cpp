@@ -4,7 +4,7 @@
 
 namespace ztx::web {
 
-WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers,
+WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, frontend::Pacers& timers,
                          sound::GameSounds& sounds, std::string applicationTitle, ScreenFolders screens)
     : RasterPlatform(cabinet),
       page_(page),
@@ -48,14 +48,6 @@ void WebPlatform::BoxClosed() {
 void WebPlatform::Present() {
     if (BoxOpen()) return;
     for (const frontend::Rect& area : cabinet().TakeRepainted()) page_.Present(cabinet().Frame(), area);
-}
-
-std::optional<std::string> WebPlatform::AskOpenPath(const FileDialogRequest& request) {
-    return dialogs_.Ask(FileDialogKind::Open, request);
-}
-
-std::optional<std::string> WebPlatform::AskSavePath(const FileDialogRequest& request) {
-    return dialogs_.Ask(FileDialogKind::Save, request);
 }
 
 void WebPlatform::PlaySound(Cue cue) { sounds_.Play(cue); }

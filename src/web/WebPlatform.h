@@ -7,25 +7,26 @@
 
 #include <string>
 
+#include "frontend/AskedPath.h"
 #include "frontend/BoxTexts.h"
+#include "frontend/Pacers.h"
 #include "frontend/RasterPlatform.h"
 #include "sound/GameSounds.h"
-#include "web/DialogRelay.h"
 #include "web/Page.h"
-#include "web/PageTimers.h"
 
 namespace ztx::web {
 
 class WebPlatform : public frontend::RasterPlatform {
 public:
-    WebPlatform(frontend::Cabinet& cabinet, Page& page, PageTimers& timers, sound::GameSounds& sounds,
+    WebPlatform(frontend::Cabinet& cabinet, Page& page, frontend::Pacers& timers, sound::GameSounds& sounds,
                 std::string applicationTitle, ScreenFolders screens);
 
     void SwitchTimer(TimerId timer, bool enabled, int intervalMs) override;
     void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
-    std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
-    std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
+    void AskPath(FileDialogKind kind, const FileDialogRequest& request) override {
+        asked_.Ask(kind, request);
+    }
     void PlaySound(Cue cue) override;
     std::string CurrentDirectory() override { return "/"; }
     ScreenFolders LocateScreens() override { return screens_; }
@@ -37,17 +38,17 @@ public:
     bool BoxOpen() const { return boxesOpen_ > 0; }
     // Error boxes opened so far: a handler that raised one did not finish.
     int ErrorsShown() const { return errorsShown_; }
-    DialogRelay& Dialogs() { return dialogs_; }
+    frontend::AskedPath& Asked() { return asked_; }
 
 private:
     void OpenBox(const frontend::BoxTexts& box, bool error);
 
     Page& page_;
-    PageTimers& timers_;
+    frontend::Pacers& timers_;
     sound::GameSounds& sounds_;
     std::string applicationTitle_;
     ScreenFolders screens_;
-    DialogRelay dialogs_;
+    frontend::AskedPath asked_;
     int boxesOpen_ = 0;
     int errorsShown_ = 0;
 };

@@ -11,8 +11,6 @@
 
 namespace ztx::win32 {
 
-enum class FileDialogKind { Open, Save };
-
 // "Text|*.A;*.B|..." as the common dialogs' filter: "Text\0*.A;*.B\0...\0".
 std::wstring DialogFilter(const std::string& filter);
 

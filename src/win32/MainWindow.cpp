@@ -3,8 +3,6 @@
 // wiring of events to the game.
 #include "win32/MainWindow.h"
 
-#include <chrono>
-#include <cstdio>
 #include <exception>
 
 #include "board/PlayerTexts.h"
@@ -14,6 +12,8 @@
 #include "frontend/Layout.h"
 #include "frontend/PictureNames.h"
 #include "frontend/Shapes.h"
+#include "frontend/TickLog.h"
+#include "win32/FileDialogs.h"
 #include "win32/MessageBoxes.h"
 #include "win32/Resources.h"
 #include "win32/WaveOutDevice.h"
@@ -27,15 +27,6 @@ constexpr wchar_t kClassName[] = L"ZentrixMain";
 // Posted once the first frame is on the screen.
 constexpr UINT kAfterFirstFrame = WM_APP + 1;
 
-// With the tick log built in, each ball tick writes its steady-clock time in
-// nanoseconds to stderr, for measuring the real program's pace.
-void LogTick() {
-#ifdef ZTX_TICK_LOG
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "ztx-tick %lld\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    std::fflush(stderr);
-#endif
 }
 
 // Rounds toward minus infinity, so that a point just left of or above the
@@ -72,17 +63,17 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
 
     buttons_ =
         std::make_unique<PushButtons>(window_, font_, [this](frontend::ButtonId id) { PressButton(id); });
-    timers_ = std::make_unique<WindowTimers>(window_);
+    timers_ = std::make_unique<WindowTimers>(window_, loop_.Timers());
     BuildMenus();
-    platform_ = std::make_unique<Win32Platform>(
-        cabinet_, PlatformParts{window_, loop_, *timers_, sound_, [this] { Present(); }});
+    platform_ = std::make_unique<Win32Platform>(cabinet_,
+                                                PlatformParts{window_, loop_, sound_, [this] { Present(); }});
     platform_->onPlayShown = [this] { ShowPlaySurfaces(); };
     game_ = std::make_unique<Game>(*platform_);
     pointer_ = std::make_unique<frontend::WindowPointer>(cabinet_, *game_, static_cast<WindowHost&>(*this));
     about_ = std::make_unique<AboutBox>(instance, window_, pictures_, loop_);
 
     loop_.onBallTick = [this] {
-        LogTick();
+        frontend::LogTick(TimerId::Ball);
         // As for a window's message: a failure goes to the error box.
         try {
             Run([this] { game_->OnTick(TimerId::Ball); });
@@ -97,6 +88,7 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
 
 MainWindow::~MainWindow() {
     loop_.onBallTick = nullptr;
+    loop_.Timers().OnChange(nullptr);
     loop_.preTranslate = nullptr;
     about_.reset();
     if (IsWindow(window_)) DestroyWindow(window_);
@@ -137,6 +129,12 @@ void MainWindow::BuildMenus() {
 void MainWindow::Run(const std::function<void()>& handler) {
     RunHandler(*game_, handler);
     Present();
+    frontend::AnswerOnDesktop(
+        platform_->Asked(), loop_.Timers(), *game_,
+        [this](const frontend::PathQuestion& question) {
+            return AskFilePath(window_, question.kind, question.request);
+        },
+        [this](const std::function<void()>& answer) { Run(answer); });
 }
 
 void MainWindow::Present() {
@@ -179,7 +177,7 @@ void MainWindow::OpenMenu(PopupMenu& menu, frontend::ButtonId id) {
     ClientToScreen(window_, &at);
     std::function<void()> chosen;
     {
-        BallHold hold(loop_.Ball());
+        frontend::BallHold hold(loop_.Timers());
         chosen = menu.Choose(window_, at);
     }
     if (chosen) Run(chosen);
@@ -251,8 +249,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (buttons_->Command(wParam)) return 0;
             break;
         case WM_TIMER:
-            if (const std::optional<TimerId> timer = timers_->Ticked(wParam))
-                Run([this, timer] { game_->OnTick(*timer); });
+            timers_->Woken(wParam, [this](TimerId timer) { Run([this, timer] { game_->OnTick(timer); }); });
             return 0;
         case WM_LBUTTONDOWN: pointer_->Press(OnPicture(lParam), MouseButton::Left); return 0;
         case WM_RBUTTONDOWN: pointer_->Press(OnPicture(lParam), MouseButton::Right); return 0;

@@ -2,6 +2,8 @@
 // The application's message loop and the ball's pace.
 #include "win32/MessageLoop.h"
 
+#include <algorithm>
+
 namespace ztx::win32 {
 
 frontend::Millis MessageLoop::Now() {
@@ -29,13 +31,10 @@ void MessageLoop::RunUntil(const std::function<bool()>& done) {
 
 bool MessageLoop::Turn() {
     // A due tick comes first, so that a stream of messages cannot hold up the ball.
-    const std::optional<frontend::Millis> due = ball_.DueAt();
-    const frontend::Millis now = Now();
-    if (due && now >= *due) {
-        ball_.Ticked(now);
-        if (onBallTick) onBallTick();
+    if (timers_.RunIfDue(TimerId::Ball, [this](TimerId) {
+            if (onBallTick) onBallTick();
+        }))
         return true;
-    }
     MSG msg;
     if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
@@ -51,7 +50,8 @@ bool MessageLoop::Turn() {
     }
     // With the system timer at 1 ms (timeBeginPeriod in main) the wait ends
     // within a millisecond of the tick's time; a message ends it at once.
-    const DWORD wait = due ? static_cast<DWORD>(*due - now) : INFINITE;
+    const std::optional<frontend::Millis> due = timers_.DueAt(TimerId::Ball);
+    const DWORD wait = due ? static_cast<DWORD>(std::max<frontend::Millis>(0, *due - Now())) : INFINITE;
     MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     return true;
 }

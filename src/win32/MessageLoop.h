@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "frontend/Pacer.h"
+#include "frontend/Pacers.h"
 
 namespace ztx::win32 {
 
@@ -20,7 +20,9 @@ public:
     // Milliseconds on the steady clock the ball is paced by.
     static frontend::Millis Now();
 
-    frontend::Pacer& Ball() { return ball_; }
+    // The game's timers: this loop runs the ball's ticks, window timers
+    // (WindowTimers) the others'.
+    frontend::Pacers& Timers() { return timers_; }
     // Runs a ball tick when due.
     std::function<void()> onBallTick;
     // Sees each message before it is dispatched; true when it was handled,
@@ -38,22 +40,9 @@ private:
     // until one of them is there. False once the program quits.
     bool Turn();
 
-    frontend::Pacer ball_;
+    frontend::Pacers timers_{&MessageLoop::Now};
     int exitCode_ = 0;
     bool quitting_ = false;
-};
-
-// Holds the ball still while it lives, as a popup menu or a file dialog does;
-// when the last hold goes the ball's measure starts afresh.
-class BallHold {
-public:
-    explicit BallHold(frontend::Pacer& ball) : ball_(ball) { ball_.Hold(); }
-    ~BallHold() { ball_.Release(MessageLoop::Now()); }
-    BallHold(const BallHold&) = delete;
-    BallHold& operator=(const BallHold&) = delete;
-
-private:
-    frontend::Pacer& ball_;
 };
 
 }  // namespace ztx::win32

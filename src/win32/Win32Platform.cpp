@@ -9,7 +9,6 @@
 #include "board/ScreenFolderChoice.h"
 #include "board/SystemFiles.h"
 #include "board/WideText.h"
-#include "win32/FileDialogs.h"
 #include "win32/MessageBoxes.h"
 
 namespace ztx::win32 {
@@ -40,11 +39,7 @@ Win32Platform::Win32Platform(frontend::Cabinet& cabinet, PlatformParts parts)
     : RasterPlatform(cabinet), parts_(std::move(parts)), startFolder_(os::CurrentFolder()) {}
 
 void Win32Platform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
-    if (timer == TimerId::Ball) {
-        parts_.loop.Ball().Switch(enabled, intervalMs, MessageLoop::Now());
-    } else {
-        parts_.timers.Switch(timer, enabled, intervalMs);
-    }
+    parts_.loop.Timers().Switch(timer, enabled, intervalMs);
 }
 
 // A box or dialog holds up the handler that opens it: what the handler drew
@@ -57,18 +52,6 @@ void Win32Platform::ShowOutcome(PlayOutcome outcome) {
 void Win32Platform::ShowError(const std::string& text) {
     parts_.present();
     ShowErrorBox(parts_.window, text);
-}
-
-std::optional<std::string> Win32Platform::AskOpenPath(const FileDialogRequest& request) {
-    parts_.present();
-    BallHold hold(parts_.loop.Ball());
-    return AskFilePath(parts_.window, FileDialogKind::Open, request);
-}
-
-std::optional<std::string> Win32Platform::AskSavePath(const FileDialogRequest& request) {
-    parts_.present();
-    BallHold hold(parts_.loop.Ball());
-    return AskFilePath(parts_.window, FileDialogKind::Save, request);
 }
 
 void Win32Platform::PlaySound(Cue cue) { parts_.sound.Play(cue); }

@@ -8,10 +8,10 @@
 
 #include <functional>
 
+#include "frontend/AskedPath.h"
 #include "frontend/RasterPlatform.h"
 #include "sound/GameSounds.h"
 #include "win32/MessageLoop.h"
-#include "win32/WindowTimers.h"
 
 namespace ztx::win32 {
 
@@ -19,7 +19,6 @@ namespace ztx::win32 {
 struct PlatformParts {
     HWND window;
     MessageLoop& loop;
-    WindowTimers& timers;
     sound::GameSounds& sound;
     // Puts what the game drew so far on the screen.
     std::function<void()> present;
@@ -32,15 +31,19 @@ public:
     void SwitchTimer(TimerId timer, bool enabled, int intervalMs) override;
     void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
-    std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
-    std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
+    void AskPath(FileDialogKind kind, const FileDialogRequest& request) override {
+        asked_.Ask(kind, request);
+    }
     void PlaySound(Cue cue) override;
     std::string CurrentDirectory() override;
     ScreenFolders LocateScreens() override;
 
+    frontend::AskedPath& Asked() { return asked_; }
+
 private:
     PlatformParts parts_;
     std::string startFolder_;
+    frontend::AskedPath asked_;
 };
 
 }  // namespace ztx::win32

@@ -4,22 +4,27 @@
 
 namespace ztx::win32 {
 
-void WindowTimers::Switch(TimerId timer, bool enabled, int intervalMs) {
-    State& state = states_[static_cast<int>(timer)];
-    if (enabled && state.enabled && state.interval == intervalMs) return;
-    state = {enabled, intervalMs};
-    if (enabled) {
-        SetTimer(window_, IdOf(timer), static_cast<UINT>(intervalMs), nullptr);
-    } else {
-        KillTimer(window_, IdOf(timer));
-    }
+WindowTimers::WindowTimers(HWND window, frontend::Pacers& pacers) : window_(window), pacers_(pacers) {
+    pacers_.OnChange([this](TimerId timer) {
+        if (timer != TimerId::Ball) Arm(timer);
+    });
 }
 
-std::optional<TimerId> WindowTimers::Ticked(WPARAM timerId) const {
-    if (timerId < 1 || timerId > kTimerCount) return std::nullopt;
+void WindowTimers::Arm(TimerId timer) {
+    const std::optional<frontend::Millis> due = pacers_.DueAt(timer);
+    if (!due) {
+        KillTimer(window_, IdOf(timer));
+        return;
+    }
+    // Setting a window timer again replaces it.
+    SetTimer(window_, IdOf(timer), static_cast<UINT>(*due - pacers_.Now()), nullptr);
+}
+
+void WindowTimers::Woken(WPARAM timerId, const std::function<void(TimerId)>& tick) {
+    if (timerId < IdOf(TimerId::Clock) || timerId > kTimerCount) return;
     const auto timer = static_cast<TimerId>(timerId - 1);
-    if (!states_[static_cast<int>(timer)].enabled) return std::nullopt;
-    return timer;
+    // A wake a little early waits for the rest.
+    if (!pacers_.RunIfDue(timer, tick)) Arm(timer);
 }
 
 }  // namespace ztx::win32

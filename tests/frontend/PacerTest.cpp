@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The timer rule every front end paces by: ticks at least the interval
-// apart, a late tick not made up, a fresh measure on switching on and on the
-// last release of a hold, and a new interval counted from the last tick.
+// One timer's pace: ticks at least the interval apart, a late tick not made
+// up, a fresh measure on switching on and on the last release of a hold, and
+// a new interval counted from the last tick.
 #include <gtest/gtest.h>
 
 #include "frontend/Pacer.h"

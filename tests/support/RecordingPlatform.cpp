@@ -73,21 +73,9 @@ void RecordingPlatform::ShowOutcome(PlayOutcome outcome) {
 
 void RecordingPlatform::ShowError(const std::string& text) { log.push_back("error " + text); }
 
-std::optional<std::string> RecordingPlatform::Answer(const char* kind, const FileDialogRequest& request) {
-    log.push_back(std::string(kind) + " " + request.initialDir + "|" + request.filter + "|" +
-                  request.defaultExt);
-    if (dialogAnswers.empty()) return std::nullopt;
-    auto answer = dialogAnswers.front();
-    dialogAnswers.pop_front();
-    return answer;
-}
-
-std::optional<std::string> RecordingPlatform::AskOpenPath(const FileDialogRequest& request) {
-    return Answer("open", request);
-}
-
-std::optional<std::string> RecordingPlatform::AskSavePath(const FileDialogRequest& request) {
-    return Answer("save", request);
+void RecordingPlatform::AskPath(FileDialogKind kind, const FileDialogRequest& request) {
+    log.push_back(std::string(kind == FileDialogKind::Open ? "open " : "save ") + request.initialDir + "|" +
+                  request.filter + "|" + request.defaultExt);
 }
 
 void RecordingPlatform::PlaySound(Cue cue) { log.push_back(std::string("sound ") + CueName(cue)); }

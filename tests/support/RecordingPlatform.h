@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A platform that records every call as a line of text, answers dialogs and
-// random draws from queues, and keeps a small model of what it was told.
+// A platform that records every call as a line of text, answers random
+// draws from a queue, and keeps a small model of what it was told. A file
+// dialog is only recorded: the test answers it through the game.
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,6 @@ public:
     // "open <initialDir>|<filter>|<ext>", "save ...", "random 4".
     std::vector<std::string> log;
 
-    // Answers for the next dialogs; an empty answer cancels.
-    std::deque<std::optional<std::string>> dialogAnswers;
     // Values for the next random draws; when empty, draws return 0.
     std::deque<int> randomValues;
     std::string currentDirectory = "/home/player";
@@ -43,15 +41,11 @@ public:
     void ShowGlint(int glint) override;
     void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
-    std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
-    std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
+    void AskPath(FileDialogKind kind, const FileDialogRequest& request) override;
     void PlaySound(Cue cue) override;
     int Random(int n) override;
     void SeedRandomFromTime() override;
     std::string CurrentDirectory() override;
-
-private:
-    std::optional<std::string> Answer(const char* kind, const FileDialogRequest& request);
 };
 
 }  // namespace ztx::testing

@@ -234,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(boxes[0].caption, ApplicationTitle());
         QCOMPARE(boxes[0].text, QStringLiteral("Your Ball was lost."));
         QCOMPARE(LabelText(window, LabelId::Lives), QStringLiteral("2/A"));
-        QVERIFY(window.timer(TimerId::Ball).Enabled());
+        QVERIFY(window.timers().Enabled(TimerId::Ball));
 
         folder.WriteScreen('A', {{{2, 0}, 21}});
         window.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QVERIFY(boxes[1].critical);
         QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Cannot open file")), qPrintable(boxes[1].text));
         QVERIFY(boxes[1].text.contains(QStringLiteral("B.ztx")));
-        QVERIFY(!window.timer(TimerId::Ball).Enabled());
+        QVERIFY(!window.timers().Enabled(TimerId::Ball));
         // The OK buttons carry no icon, whatever the desktop's theme would add.
         for (const ClosedBox& box : boxes) QVERIFY(!box.okHasIcon);
         QApplication::setStyle(usualStyle);
@@ -296,8 +296,8 @@ private Q_SLOTS:
                 if (!dialog) return;
                 if (!seen.answered) {
                     seen = {true,
-                            !window.timer(TimerId::Ball).Running(),
-                            window.timer(TimerId::Clock).Running(),
+                            !window.timers().Running(TimerId::Ball),
+                            window.timers().Running(TimerId::Clock),
                             QDir(dialog->directory()).canonicalPath(),
                             dialog->defaultSuffix(),
                             dialog->nameFilters()};
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(opened.folder, levels);
         QCOMPARE(opened.suffix, QStringLiteral("ZTX"));
         QCOMPARE(opened.filters, QStringList{QStringLiteral("ZTRX Levels (*.ZTX)")});
-        QVERIFY(window.timer(TimerId::Ball).Running());
+        QVERIFY(window.timers().Running(TimerId::Ball));
 
         const Seen saving = answering(true, [&] { window.Run([&] { game.SaveDesignedScreen(); }); });
         QVERIFY(saving.ballHeld && saving.clockRuns);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "frontend/Layout.h"
@@ -195,8 +197,8 @@ private Q_SLOTS:
 
         for (int i = 5; i < 38; ++i) window.Run([&] { game.OnTitleRevealTick(); });
         QCOMPARE(shownRows(), 380);
-        QVERIFY(!window.timer(TimerId::TitleReveal).Enabled());
-        QVERIFY(window.timer(TimerId::Glint).Enabled());
+        QVERIFY(!window.timers().Enabled(TimerId::TitleReveal));
+        QVERIFY(window.timers().Enabled(TimerId::Glint));
         QVERIFY(ShowsPicture(Grab(window).copy(panel), title, QPoint(16, 4), 380));
 
         auto* view = window.findChild<QWidget*>(QStringLiteral("cabinet"));
@@ -238,14 +240,14 @@ private Q_SLOTS:
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             openedAt = menu->pos();
-            ballHeld = !window.timer(TimerId::Ball).Running() && window.timer(TimerId::Clock).Running();
+            ballHeld = !window.timers().Running(TimerId::Ball) && window.timers().Running(TimerId::Clock);
             menu->setActiveAction(menu->actions().at(2));
             QTest::keyClick(menu, Qt::Key_Return);
         });
         start->click();
         QCOMPARE(openedAt, start->mapToGlobal(QPoint(start->width(), 0)));
         QVERIFY(ballHeld);
-        QVERIFY(window.timer(TimerId::Ball).Running());
+        QVERIFY(window.timers().Running(TimerId::Ball));
         QCOMPARE(window.game().StartLetter, 'K');
         auto* menu = window.findChild<QMenu*>(QStringLiteral("startScreenMenu"));
         QStringList checked;
@@ -328,7 +330,7 @@ private Q_SLOTS:
         bool gameGoesOn = false;
         QTimer::singleShot(50, [&] {
             QCOMPARE(QApplication::activeModalWidget(), &about);
-            gameGoesOn = window.timer(TimerId::Ball).Running() && window.timer(TimerId::Clock).Running();
+            gameGoesOn = window.timers().Running(TimerId::Ball) && window.timers().Running(TimerId::Clock);
             firstAt = about.pos();
             QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("okButton"));
             QTest::keyClick(&about, Qt::Key_Escape);
@@ -386,27 +388,30 @@ private Q_SLOTS:
         QCOMPARE(corners(), (std::pair{dark, light}));
     }
 
-    // A hold stops the ball's timer whatever the game switches meanwhile; the
-    // release restarts it only if the game still has it on.
-    void theBallTimerHoldsThroughSwitches() {
-        int ticks = 0;
-        PaceTimer timer([&] { ++ticks; });
-        timer.Switch(true, 10);
-        QVERIFY(timer.Running());
-        timer.Hold();
-        QVERIFY(!timer.Running());
-        timer.Switch(false, 10);
-        timer.Switch(true, 20);
-        QVERIFY(!timer.Running());
+    // The one Qt timer wakes for whatever runs: a held ball stays still
+    // whatever the game switches meanwhile while the clock ticks on, and the
+    // wake stops once nothing runs.
+    void theWakeFollowsThePacers() {
+        std::vector<TimerId> ticks;
+        PaceTimer wake([&](TimerId timer) { ticks.push_back(timer); });
+        frontend::Pacers& pacers = wake.Pacers();
+        pacers.Switch(TimerId::Ball, true, 10);
+        QVERIFY(wake.Armed());
+        pacers.Hold(TimerId::Ball);
+        QVERIFY(!wake.Armed());
+        pacers.Switch(TimerId::Ball, false, 10);
+        pacers.Switch(TimerId::Ball, true, 20);
+        pacers.Switch(TimerId::Clock, true, 15);
         QTest::qWait(60);
-        QCOMPARE(ticks, 0);
-        timer.Release();
-        QVERIFY(timer.Running());
-        QCOMPARE(timer.Interval(), 20);
-        timer.Hold();
-        timer.Switch(false, 20);
-        timer.Release();
-        QVERIFY(!timer.Running());
+        QVERIFY(!ticks.empty());
+        QVERIFY(std::ranges::all_of(ticks, [](TimerId t) { return t == TimerId::Clock; }));
+        pacers.Switch(TimerId::Clock, false, 15);
+        pacers.Release(TimerId::Ball);
+        ticks.clear();
+        QTRY_VERIFY(!ticks.empty());
+        QCOMPARE(ticks.front(), TimerId::Ball);
+        pacers.Switch(TimerId::Ball, false, 20);
+        QVERIFY(!wake.Armed());
     }
 
     // Shared memory is turned off for X only where the user left it alone.

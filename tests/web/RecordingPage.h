@@ -28,8 +28,8 @@ public:
         log.push_back(std::string(error ? "error [" : "box [") + std::string(caption) + "] " +
                       std::string(text));
     }
-    void OpenFileDialog(web::FileDialogKind kind, const FileDialogRequest& request) override {
-        log.push_back(std::string("dialog ") + (kind == web::FileDialogKind::Save ? "save " : "open ") +
+    void OpenFileDialog(FileDialogKind kind, const FileDialogRequest& request) override {
+        log.push_back(std::string("dialog ") + (kind == FileDialogKind::Save ? "save " : "open ") +
                       request.initialDir + "|" + request.filter + "|" + request.defaultExt);
     }
     void CloseWindow() override { log.push_back("close"); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game on a page that never blocks: boxes hold play and the picture on
-// the screen until they close, a file dialog is answered by running its
-// handler again while the clock may run out meanwhile, menus and a hidden
+// the screen until they close, a file dialog's answer does what its
+// question began while the clock may run out meanwhile, menus and a hidden
 // page hold the timers, and the pointer reaches the board, the palette, the
 // title and the window's own buttons.
 #include <gtest/gtest.h>

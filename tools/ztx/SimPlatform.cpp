@@ -2,6 +2,8 @@
 // The scripted platform's answers and events.
 #include "SimPlatform.h"
 
+#include <utility>
+
 #include "CEscape.h"
 
 namespace ztx::sim {
@@ -33,23 +35,17 @@ void SimPlatform::PlaySound(Cue cue) {
 
 // The typed name is taken from the dialog's folder unless it is absolute, and
 // gets the default extension when its last part has none.
-std::optional<std::string> SimPlatform::TakeDialogAnswer(const FileDialogRequest& request) {
-    std::optional<std::string> typed = std::move(dialogAnswer_);
-    dialogAnswer_.reset();
-    if (!typed || typed->empty()) return std::nullopt;
-    std::string path = typed->front() == '/' ? *typed : request.initialDir + "/" + *typed;
+std::optional<std::optional<std::string>> SimPlatform::TakeDialogAnswer() {
+    const std::optional<FileDialogRequest> request = std::exchange(asked_, std::nullopt);
+    if (!request) return std::nullopt;
+    const std::optional<std::string> typed = std::exchange(dialogAnswer_, std::nullopt);
+    if (!typed || typed->empty()) return std::optional<std::string>();
+    std::string path = typed->front() == '/' ? *typed : request->initialDir + "/" + *typed;
     const std::size_t slash = path.find_last_of('/');
     const std::string name = path.substr(slash + 1);
-    if (name.find('.') == std::string::npos && !request.defaultExt.empty()) path += "." + request.defaultExt;
+    if (name.find('.') == std::string::npos && !request->defaultExt.empty())
+        path += "." + request->defaultExt;
     return path;
-}
-
-std::optional<std::string> SimPlatform::AskOpenPath(const FileDialogRequest& request) {
-    return TakeDialogAnswer(request);
-}
-
-std::optional<std::string> SimPlatform::AskSavePath(const FileDialogRequest& request) {
-    return TakeDialogAnswer(request);
 }
 
 int SimPlatform::Random(int n) {

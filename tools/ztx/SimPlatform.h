@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A platform without a window: boxes are answered with OK at once and told
-// as events, dialogs take a path given beforehand, random draws come from a
+// as events, a file dialog is noted and answered with a path given beforehand
+// once its handler has ended, random draws come from a
 // list and then from a seeded generator, and timers run on virtual time.
 #pragma once
 
@@ -38,6 +39,9 @@ public:
 
     // What the next file dialog is typed; none cancels it.
     void SetDialogAnswer(std::optional<std::string> typed) { dialogAnswer_ = std::move(typed); }
+    // The path the file dialog a handler asked for answers, used up; none
+    // when no dialog was asked for.
+    std::optional<std::optional<std::string>> TakeDialogAnswer();
 
     const std::string& Label(LabelId label) const { return labels_[static_cast<int>(label)]; }
     PanelId Panel() const { return panel_; }
@@ -51,16 +55,13 @@ public:
     void ShowGlint(int) override {}
     void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
-    std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override;
-    std::optional<std::string> AskSavePath(const FileDialogRequest& request) override;
+    void AskPath(FileDialogKind, const FileDialogRequest& request) override { asked_ = request; }
     void PlaySound(Cue cue) override;
     int Random(int n) override;
     void SeedRandomFromTime() override {}
     std::string CurrentDirectory() override { return home_; }
 
 private:
-    std::optional<std::string> TakeDialogAnswer(const FileDialogRequest& request);
-
     std::string home_;
     std::ostream* events_;
     VirtualTimers timers_;
@@ -68,6 +69,7 @@ private:
                               std::string(kLabelStartTexts[2]), std::string(kLabelStartTexts[3])};
     PanelId panel_ = PanelId::Title;
     std::optional<std::string> dialogAnswer_;
+    std::optional<FileDialogRequest> asked_;
     std::deque<int> randomValues_;
     std::uint64_t draws_ = 0;
     frontend::Chance chance_{0};

@@ -17,6 +17,11 @@ bool RunTick(Game& game, VirtualTimers& timers, TimerId timer) {
     return true;
 }
 
+void Simulator::AnswerDialog() {
+    if (const std::optional<std::optional<std::string>> path = platform_.TakeDialogAnswer())
+        RunHandler(game_, [&] { game_.AnswerFileDialog(*path); });
+}
+
 void Simulator::Tick(TimerId timer) { RunTick(game_, platform_.timers(), timer); }
 
 void Simulator::Wait(std::int64_t ms) {

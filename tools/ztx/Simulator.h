@@ -27,10 +27,11 @@ public:
     SimPlatform& platform() { return platform_; }
 
     // Runs a handler as an event of the window would: a failure ends it and
-    // shows the error box.
+    // shows the error box. A file dialog it asked for is answered after it.
     template <class Handler>
     void Run(Handler&& handler) {
         RunHandler(game_, std::forward<Handler>(handler));
+        AnswerDialog();
     }
 
     // One tick of a timer now; a disabled timer does nothing.
@@ -40,6 +41,8 @@ public:
     void Wait(std::int64_t ms);
 
 private:
+    void AnswerDialog();
+
     SimPlatform platform_;
     Game game_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The designer's open and save dialogs. The game's handler asked for one
-// and ended as on a cancel; the player's answer runs it again with the path
-// ready. Open takes a .ztx file the player picks, which is only read, or a
+// and ended; the player's answer, a path or none, goes back to the game,
+// which opens or saves. Open takes a .ztx file the player picks, which is only read, or a
 // kept screen, which can also be deleted there; Save keeps the screen in
 // the browser's storage and offers it as a download. While a dialog is open
 // the ball stands still and the clock runs on.
