@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "frontend/Layout.h"
+
 namespace ztx::ui {
 
 GlyphButton::GlyphButton(QImage glyph, QWidget* parent) : QAbstractButton(parent), glyph_(std::move(glyph)) {
@@ -17,7 +19,8 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     // A held button's glyph moves down and right by one pixel, as if pushed in.
     painter.drawImage(glyphAt + (isDown() ? QPoint(1, 1) : QPoint()), glyph_);
     if (!isDown() && !underMouse()) return;
-    const QColor light(255, 255, 255), dark(128, 128, 128);
+    const QColor light = QColor::fromRgba(frontend::kGlyphFrameLight);
+    const QColor dark = QColor::fromRgba(frontend::kGlyphFrameDark);
     const QColor topLeft = isDown() ? dark : light;
     const QColor bottomRight = isDown() ? light : dark;
     const int right = width() - 1, bottom = height() - 1;

@@ -40,7 +40,7 @@ TextLabel* PlayPanel::MakeLabel(LabelId id, const QRect& geometry) {
     // White on the panel's black, in doubled pixels for a bold, large line.
     const std::string_view text = kLabelStartTexts[static_cast<int>(id)];
     auto* label = new TextLabel(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
-                                Qt::white, 2, this);
+                                QColor::fromRgba(frontend::kLabelInk), frontend::kLargeTextScale, this);
     SetBackground(label, Qt::black);
     label->setGeometry(geometry);
     return label;

@@ -19,7 +19,7 @@ TitlePanel::TitlePanel(QWidget* parent) : QWidget(parent) {
     title_->onClick = [this] {
         if (onTitleClick) onTitleClick();
     };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < frontend::kGlintCount; ++i) {
         const QString name = QStringLiteral("glint%1.png").arg(i + 1);
         glints_[i] = new PictureWidget(LoadPicture(name), PictureWidget::Fit::Unscaled, this);
         glints_[i]->setGeometry(ToQRect(frontend::kGlint));
@@ -30,7 +30,7 @@ TitlePanel::TitlePanel(QWidget* parent) : QWidget(parent) {
 void TitlePanel::SetTitleHeight(int rows) { title_->resize(frontend::kTitlePictureWidth, std::max(0, rows)); }
 
 void TitlePanel::ShowGlint(int glint) {
-    for (int i = 0; i < 4; ++i) glints_[i]->setVisible(i + 1 == glint);
+    for (int i = 0; i < frontend::kGlintCount; ++i) glints_[i]->setVisible(i + 1 == glint);
 }
 
 }  // namespace ztx::ui

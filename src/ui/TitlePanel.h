@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "frontend/Layout.h"
+
 namespace ztx::ui {
 
 class PictureWidget;
@@ -29,7 +31,7 @@ public:
 
 private:
     PictureWidget* title_;
-    std::array<PictureWidget*, 4> glints_;
+    std::array<PictureWidget*, frontend::kGlintCount> glints_;
 };
 
 }  // namespace ztx::ui

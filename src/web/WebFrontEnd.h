@@ -13,8 +13,8 @@
 
 #include "board/Game.h"
 #include "frontend/Cabinet.h"
+#include "frontend/Controls.h"
 #include "frontend/Pictures.h"
-#include "frontend/Menus.h"
 #include "sound/GameSounds.h"
 #include "web/Page.h"
 #include "web/PageTimers.h"
@@ -51,7 +51,9 @@ public:
     void PointerMove(frontend::Point at);
     void PointerUp(frontend::Point at, MouseButton button);
 
-    void PlayGame();
+    // A push button whose press runs a command on the game: the page opens
+    // the menus and the About box itself.
+    void PressButton(frontend::ButtonId id);
     // While a popup menu is open the ball stands still and the clock runs on.
     void MenuOpened();
     void MenuClosed(MenuId menu, std::optional<int> chosen);
@@ -71,7 +73,7 @@ private:
     void Run(const std::function<void()>& handler);
     // Runs a handler that may ask for a file dialog, and shows what it drew.
     void RunAsking(std::function<void()> handler);
-    void ShowPlaySurfaces();
+    void ShowChecks(MenuId menu);
     void UpdateGlyphLooks(frontend::Point at);
 
     Page& page_;
@@ -81,7 +83,7 @@ private:
     PageTimers timers_;
     WebPlatform platform_;
     Game game_;
-    std::array<std::vector<frontend::MenuItem>, 3> menus_;
+    frontend::Menus menus_;
     // The handler waiting for the player's answer to its dialog.
     std::function<void()> asker_;
     std::optional<frontend::CabinetPart> pressed_;

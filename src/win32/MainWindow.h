@@ -6,12 +6,14 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "board/Game.h"
 #include "frontend/BitmapFont.h"
 #include "frontend/Cabinet.h"
+#include "frontend/Controls.h"
 #include "frontend/Pictures.h"
 #include "sound/GameSounds.h"
 #include "win32/AboutBox.h"
@@ -46,12 +48,13 @@ private:
     // and what it drew is put on the screen.
     void Run(const std::function<void()>& handler);
     void Present();
-    void ShowPlaySurfaces();
     void BuildMenus();
+    // Puts the table's check marks on the menu's items.
+    void ShowChecks(frontend::MenuId id);
     void PressButton(frontend::ButtonId id);
     // Opens a popup at the button's top-right corner; the chosen item's
     // handler runs once the menu has closed. The ball stands still meanwhile.
-    void OpenMenu(PopupMenu& menu, frontend::ButtonId id);
+    void OpenMenu(frontend::MenuId id, frontend::ButtonId from);
     bool PreTranslate(const MSG& msg);
     void SetScale(int scale);
 
@@ -71,9 +74,8 @@ private:
     HWND window_ = nullptr;
     std::unique_ptr<PushButtons> buttons_;
     std::unique_ptr<WindowTimers> timers_;
-    PopupMenu startScreenMenu_{PopupMenu::Checks::OneOfItems};
-    PopupMenu difficultyMenu_{PopupMenu::Checks::OneOfItems};
-    PopupMenu designerMenu_;
+    frontend::Menus menus_;
+    std::array<std::unique_ptr<PopupMenu>, frontend::kMenus.size()> popups_;
     sound::GameSounds sound_;
     std::unique_ptr<Win32Platform> platform_;
     std::unique_ptr<Game> game_;

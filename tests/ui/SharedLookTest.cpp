@@ -10,9 +10,9 @@
 
 #include "UiTestSupport.h"
 #include "board/Game.h"
-#include "editing/PaletteArea.h"
 #include "frontend/Cabinet.h"
-#include "frontend/Layout.h"
+#include "frontend/Controls.h"
+#include "frontend/PlayShown.h"
 #include "frontend/PngCodec.h"
 #include "frontend/RasterPlatform.h"
 #include "ui/Assets.h"
@@ -48,7 +48,7 @@ void CompareWithCabinet(MainWindow& window, frontend::Cabinet& cabinet) {
             const QPoint p(x, y);
             if (!outline.contains(p)) continue;
             bool onButton = false;
-            for (const frontend::ButtonPlace& button : frontend::kButtons)
+            for (const frontend::ButtonControl& button : frontend::kButtons)
                 onButton = onButton || button.rect.Contains({x, y});
             if (onButton || shown.pixel(p) == painted.pixel(p)) continue;
             if (differing++ == 0) first = p;
@@ -82,9 +82,8 @@ private slots:
         CabinetPlatform platform(cabinet);
         Game game(platform);
         platform.onPlayShown = [&] {
-            WipePalette(platform);
-            game.DrawPalette();
-            game.DrawBoard();
+            frontend::ShowPlaySurfaces(
+                game, [&](const std::function<void()>& handler) { RunHandler(game, handler); });
         };
         const auto both = [&](const std::function<void(Game&)>& handler) {
             window.Run([&] { handler(window.game()); });

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The popup menus' items.
-#include "frontend/Menus.h"
+// The popup menus' items and their check marks.
+#include "frontend/Controls.h"
 
 #include "board/PlayerTexts.h"
 
@@ -8,13 +8,11 @@ namespace ztx::frontend {
 
 namespace {
 
-// The start screen and difficulty menus each keep one check mark, on their
-// first item at start.
 std::vector<MenuItem> StartScreenItems() {
     std::vector<MenuItem> items;
     for (const char letter : kStartLetters)
-        items.push_back({std::string(1, letter), items.empty(),
-                         [letter](Game& game) { game.ChooseStartScreen(letter); }});
+        items.push_back(
+            {std::string(1, letter), true, [letter](Game& game) { game.ChooseStartScreen(letter); }});
     return items;
 }
 
@@ -22,7 +20,7 @@ std::vector<MenuItem> DifficultyItems() {
     std::vector<MenuItem> items;
     for (const DifficultyName& name : kDifficultyNames) {
         const Difficulty difficulty = name.difficulty;
-        items.push_back({std::string(name.menuItem), items.empty(),
+        items.push_back({std::string(name.menuItem), true,
                          [difficulty](Game& game) { game.ChooseDifficulty(difficulty); }});
     }
     return items;
@@ -43,15 +41,40 @@ std::vector<MenuItem> DesignerItems() {
     };
 }
 
-}  // namespace
-
-std::vector<MenuItem> MenuItems(MenuId menu) {
+std::vector<MenuItem> ItemsOf(MenuId menu) {
     switch (menu) {
         case MenuId::StartScreen: return StartScreenItems();
         case MenuId::Difficulty: return DifficultyItems();
         case MenuId::Designer: return DesignerItems();
     }
     return {};
+}
+
+}  // namespace
+
+Menus::Menus() {
+    for (const MenuId menu : kMenus) {
+        std::vector<MenuItem>& items = items_[Index(menu)];
+        items = ItemsOf(menu);
+        std::vector<bool>& checked = checked_[Index(menu)];
+        bool setStarted = false;
+        for (const MenuItem& item : items) {
+            checked.push_back(item.oneOfSet && !setStarted);
+            setStarted = setStarted || item.oneOfSet;
+        }
+    }
+}
+
+std::function<void(Game&)> Menus::Choose(MenuId menu, int item) {
+    const std::vector<MenuItem>& items = items_[Index(menu)];
+    if (item < 0 || item >= static_cast<int>(items.size())) return nullptr;
+    const MenuItem& chosen = items[static_cast<std::size_t>(item)];
+    if (chosen.oneOfSet) {
+        std::vector<bool>& checked = checked_[Index(menu)];
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].oneOfSet) checked[i] = i == static_cast<std::size_t>(item);
+    }
+    return chosen.choose;
 }
 
 }  // namespace ztx::frontend
