@@ -52,6 +52,15 @@ std::vector<MenuItem> ItemsOf(MenuId menu) {
 
 }  // namespace
 
+void PressButton(ButtonId id, Game& game, const ButtonWindow& window) {
+    const ButtonControl& button = Button(id);
+    switch (button.press) {
+        case ButtonPress::Command: window.run([&] { std::invoke(button.command, game); }); break;
+        case ButtonPress::OpenMenu: window.openMenu(button.menu, id); break;
+        case ButtonPress::OpenAbout: window.openAbout(); break;
+    }
+}
+
 Menus::Menus() {
     for (const MenuId menu : kMenus) {
         std::vector<MenuItem>& items = items_[Index(menu)];

@@ -13,6 +13,7 @@
 
 #include "board/Game.h"
 #include "frontend/Geometry.h"
+#include "frontend/HandlerRunner.h"
 
 namespace ztx::frontend {
 
@@ -40,6 +41,16 @@ inline constexpr std::array<ButtonControl, 5> kButtons = {{
     {"&About", {376, 496, 73, 21}, ButtonPress::OpenAbout},
 }};
 inline constexpr const ButtonControl& Button(ButtonId id) { return kButtons[static_cast<int>(id)]; }
+
+// What a window carries out for its push buttons besides running commands.
+struct ButtonWindow {
+    HandlerRunner run;
+    std::function<void(MenuId menu, ButtonId from)> openMenu;
+    std::function<void()> openAbout;
+};
+// A press of the button: its command runs on the game, or the window opens
+// its menu or the About box.
+void PressButton(ButtonId id, Game& game, const ButtonWindow& window);
 
 struct MenuItem {
     std::string caption;  // "&x" marks the access key; empty for a separator line

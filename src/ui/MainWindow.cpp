@@ -142,22 +142,12 @@ void MainWindow::BuildButtons() {
         button->setGeometry(ToQRect(frontend::Button(id).rect));
         // Enter presses the focused button, as Space does.
         button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this, [this, id] { PressButton(id); });
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { frontend::PressButton(id, *game_, buttonWindow_); });
         if (i > 0) setTabOrder(buttons_[i - 1], button);
         buttons_[i] = button;
     }
     buttons_.front()->setFocus();
-}
-
-void MainWindow::PressButton(frontend::ButtonId id) {
-    const frontend::ButtonControl& button = frontend::Button(id);
-    switch (button.press) {
-        case frontend::ButtonPress::Command:
-            Run([this, &button] { std::invoke(button.command, *game_); });
-            break;
-        case frontend::ButtonPress::OpenMenu: OpenMenu(button.menu, id); break;
-        case frontend::ButtonPress::OpenAbout: aboutBox().ShowModal(); break;
-    }
 }
 
 void MainWindow::BuildMenus() {

@@ -48,7 +48,6 @@ private:
     void BuildButtons();
     void BuildMenus();
     void BuildTimers();
-    void PressButton(frontend::ButtonId id);
     // Opens a popup at the button's top-right corner; the chosen item's handler
     // runs once the menu has closed. The ball stands still while it is open.
     void OpenMenu(frontend::MenuId id, frontend::ButtonId from);
@@ -60,6 +59,10 @@ private:
     TitlePanel* titlePanel_ = nullptr;
     std::array<QPushButton*, frontend::kButtons.size()> buttons_{};
     frontend::Menus menus_;
+    const frontend::ButtonWindow buttonWindow_{
+        [this](const std::function<void()>& handler) { Run(handler); },
+        [this](frontend::MenuId menu, frontend::ButtonId from) { OpenMenu(menu, from); },
+        [this] { aboutBox().ShowModal(); }};
     std::array<QMenu*, frontend::kMenus.size()> menuWidgets_{};
     std::array<PaceTimer*, kTimerCount> timers_{};
     std::unique_ptr<QtPlatform> platform_;

@@ -74,8 +74,8 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
                               frontend::kWindowSize.height, taskbar_.Handle(), nullptr, instance, this);
     taskbar_.SetMainWindow(window_);
 
-    buttons_ =
-        std::make_unique<PushButtons>(window_, font_, [this](frontend::ButtonId id) { PressButton(id); });
+    buttons_ = std::make_unique<PushButtons>(
+        window_, font_, [this](frontend::ButtonId id) { frontend::PressButton(id, *game_, buttonWindow_); });
     timers_ = std::make_unique<WindowTimers>(window_);
     BuildMenus();
     platform_ = std::make_unique<Win32Platform>(
@@ -143,17 +143,6 @@ void MainWindow::Present() {
     const std::vector<frontend::Rect> parts = cabinet_.TakeRepainted();
     screen_.Update(cabinet_.Frame(), parts);
     screen_.Present(window_, parts);
-}
-
-void MainWindow::PressButton(frontend::ButtonId id) {
-    const frontend::ButtonControl& button = frontend::Button(id);
-    switch (button.press) {
-        case frontend::ButtonPress::Command:
-            Run([this, &button] { std::invoke(button.command, *game_); });
-            break;
-        case frontend::ButtonPress::OpenMenu: OpenMenu(button.menu, id); break;
-        case frontend::ButtonPress::OpenAbout: about_->ShowModal(); break;
-    }
 }
 
 void MainWindow::OpenMenu(frontend::MenuId id, frontend::ButtonId from) {

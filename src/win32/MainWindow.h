@@ -51,7 +51,6 @@ private:
     void BuildMenus();
     // Puts the table's check marks on the menu's items.
     void ShowChecks(frontend::MenuId id);
-    void PressButton(frontend::ButtonId id);
     // Opens a popup at the button's top-right corner; the chosen item's
     // handler runs once the menu has closed. The ball stands still meanwhile.
     void OpenMenu(frontend::MenuId id, frontend::ButtonId from);
@@ -75,6 +74,10 @@ private:
     std::unique_ptr<PushButtons> buttons_;
     std::unique_ptr<WindowTimers> timers_;
     frontend::Menus menus_;
+    const frontend::ButtonWindow buttonWindow_{
+        [this](const std::function<void()>& handler) { Run(handler); },
+        [this](frontend::MenuId menu, frontend::ButtonId from) { OpenMenu(menu, from); },
+        [this] { about_->ShowModal(); }};
     std::array<std::unique_ptr<PopupMenu>, frontend::kMenus.size()> popups_;
     sound::GameSounds sound_;
     std::unique_ptr<Win32Platform> platform_;

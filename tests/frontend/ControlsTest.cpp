@@ -6,7 +6,7 @@
 
 #include <functional>
 #include <map>
-#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -127,18 +127,33 @@ TEST_F(ItemsOnAGame, EachDesignerCommandRunsItsHandler) {
     EXPECT_EQ(Cell(3, 3), "");
 }
 
-TEST_F(ItemsOnAGame, PlayGameStartsAGameAndEachMenuHasOneButton) {
-    const ButtonControl& play = Button(ButtonId::PlayGame);
-    ASSERT_EQ(play.press, ButtonPress::Command);
+TEST_F(ItemsOnAGame, EachButtonRunsItsCommandOrOpensItsMenuOrTheAboutBox) {
+    std::vector<std::string> done;
+    const char* const menuNames[] = {"start screen", "difficulty", "designer"};
+    const ButtonWindow window{[&](const std::function<void()>& handler) {
+                                  done.push_back("run");
+                                  RunHandler(game, handler);
+                              },
+                              [&](MenuId menu, ButtonId from) {
+                                  done.push_back(std::string(menuNames[static_cast<int>(menu)]) +
+                                                 " menu at " + std::string(Button(from).caption));
+                              },
+                              [&] { done.push_back("about"); }};
+    const std::pair<ButtonId, const char*> cases[] = {
+        {ButtonId::PlayGame, "run"},
+        {ButtonId::StartScreen, "start screen menu at Start Screen >"},
+        {ButtonId::Difficulty, "difficulty menu at &Difficulty Level >"},
+        {ButtonId::Designer, "designer menu at &Screen Designer >"},
+        {ButtonId::About, "about"},
+    };
+    for (const auto& [id, expected] : cases) {
+        done.clear();
+        PressButton(id, game, window);
+        EXPECT_EQ(done, std::vector<std::string>{expected});
+    }
     // With no screen files the new game stops at screen A's, in the error box.
-    RunHandler(game, [&] { std::invoke(play.command, game); });
     EXPECT_TRUE(Logged("panel play"));
     EXPECT_TRUE(Logged("error Cannot open file /home/player/Levels/A.ztx"));
-
-    std::multiset<MenuId> opened;
-    for (const ButtonControl& button : kButtons)
-        if (button.press == ButtonPress::OpenMenu) opened.insert(button.menu);
-    EXPECT_EQ(opened, std::multiset<MenuId>(kMenus.begin(), kMenus.end()));
 }
 
 }  // namespace
