@@ -132,6 +132,9 @@ void MainWindow::BuildWindowControls() {
 }
 
 void MainWindow::BuildButtons() {
+    buttonWindow_ = {[this](const std::function<void()>& handler) { Run(handler); },
+                     [this](frontend::MenuId menu, frontend::ButtonId from) { OpenMenu(menu, from); },
+                     [this] { aboutBox().ShowModal(); }};
     // Object names the window's tests find the buttons by, in ButtonId order.
     constexpr std::array<const char*, frontend::kButtons.size()> names = {
         "playButton", "startScreenButton", "difficultyButton", "designerButton", "aboutButton"};
@@ -169,6 +172,8 @@ void MainWindow::BuildMenus() {
         }
         menuWidgets_[static_cast<std::size_t>(id)] = menu;
         ShowChecks(id);
+        // Qt toggles a checkable item as it is triggered: the table's marks stand.
+        connect(menu, &QMenu::triggered, this, [this, id] { ShowChecks(id); });
     }
 }
 

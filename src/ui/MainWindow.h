@@ -59,10 +59,7 @@ private:
     TitlePanel* titlePanel_ = nullptr;
     std::array<QPushButton*, frontend::kButtons.size()> buttons_{};
     frontend::Menus menus_;
-    const frontend::ButtonWindow buttonWindow_{
-        [this](const std::function<void()>& handler) { Run(handler); },
-        [this](frontend::MenuId menu, frontend::ButtonId from) { OpenMenu(menu, from); },
-        [this] { aboutBox().ShowModal(); }};
+    frontend::ButtonWindow buttonWindow_;
     std::array<QMenu*, frontend::kMenus.size()> menuWidgets_{};
     std::array<PaceTimer*, kTimerCount> timers_{};
     std::unique_ptr<QtPlatform> platform_;
