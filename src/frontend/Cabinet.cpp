@@ -10,9 +10,6 @@ namespace ztx::frontend {
 
 namespace {
 
-constexpr Argb kFrameLight = Opaque(255, 255, 255);
-constexpr Argb kFrameDark = Opaque(128, 128, 128);
-
 Rect InPlayPanel(const Rect& r) { return r.Moved(kPlayPanel.TopLeft()); }
 Rect InTitlePanel(const Rect& r) { return r.Moved(kTitlePanel.TopLeft()); }
 
@@ -191,8 +188,8 @@ void Cabinet::PaintGlyphButton(const Rect& place, const Image& glyph, GlyphLook 
                         place.top + (place.height - glyph.Height()) / 2 + push};
     frame_.Draw(glyph, glyph.Bounds(), glyphAt, clip);
     if (look == GlyphLook::Flat) return;
-    const Argb topLeft = look == GlyphLook::Sunken ? kFrameDark : kFrameLight;
-    const Argb bottomRight = look == GlyphLook::Sunken ? kFrameLight : kFrameDark;
+    const Argb topLeft = look == GlyphLook::Sunken ? kGlyphFrameDark : kGlyphFrameLight;
+    const Argb bottomRight = look == GlyphLook::Sunken ? kGlyphFrameLight : kGlyphFrameDark;
     frame_.Fill(Rect{place.left, place.top, place.width, 1}.Intersected(clip), topLeft);
     frame_.Fill(Rect{place.left, place.top, 1, place.height}.Intersected(clip), topLeft);
     frame_.Fill(Rect{place.Right() - 1, place.top, 1, place.height}.Intersected(clip), bottomRight);

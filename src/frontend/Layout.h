@@ -24,6 +24,10 @@ inline constexpr std::string_view kWindowCaption = "A Zentrix";
 inline constexpr Rect kCabinetPicture{-5, -5, 593, 564};  // pure green clear
 inline constexpr Rect kCloseButton{525, 1, 15, 14};       // close.png, black clear
 inline constexpr Rect kMinimizeButton{509, 1, 15, 14};    // minimize.png, black clear
+// The thin frame of a glyph button under the mouse: light at the top left
+// while raised, and the other way round while held down.
+inline constexpr Argb kGlyphFrameLight = Opaque(255, 255, 255);
+inline constexpr Argb kGlyphFrameDark = Opaque(128, 128, 128);
 inline constexpr Point kSignatureAt{20, 468};
 inline constexpr std::string_view kSignature = "A Marvolo - 1989";
 inline constexpr Argb kSignatureInk = Opaque(255, 255, 0);
@@ -32,20 +36,7 @@ inline constexpr int kLargeTextScale = 2;
 inline constexpr Rect kPlayPanel{28, 32, 525, 410};
 inline constexpr Rect kTitlePanel{24, 36, 533, 409};
 
-// A push button on the wood.
-struct ButtonPlace {
-    std::string_view caption;  // "&x" marks the access key
-    Rect rect;
-};
-enum class ButtonId { PlayGame, StartScreen, Difficulty, Designer, About };
-inline constexpr std::array<ButtonPlace, 5> kButtons = {{
-    {"&Play Game", {20, 496, 73, 21}},
-    {"Start Screen >", {96, 496, 81, 21}},
-    {"&Difficulty Level >", {180, 496, 89, 21}},
-    {"&Screen Designer >", {272, 496, 101, 21}},
-    {"&About", {376, 496, 73, 21}},
-}};
-inline constexpr const ButtonPlace& Button(ButtonId id) { return kButtons[static_cast<int>(id)]; }
+// The push buttons on the wood: frontend/Controls.h.
 
 // On the play panel, bottom to top.
 inline constexpr Rect kHeaderPicture{8, 4, 517, 85};   // header.png stretched, black clear

@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <array>
+#include <functional>
 
-#include "board/PlayerTexts.h"
-#include "editing/PaletteArea.h"
 #include "frontend/BitmapFont.h"
 #include "frontend/Layout.h"
 #include "frontend/PictureNames.h"
+#include "frontend/PlayShown.h"
 #include "frontend/TickLog.h"
 #include "ui/AboutBox.h"
 #include "ui/Assets.h"
@@ -43,7 +44,9 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     ShapeWindow(*this, MainWindowShape());
     platform_ =
         std::make_unique<QtPlatform>(cabinet_, PlatformParts{*this, timers(), sound_, [this] { Present(); }});
-    platform_->onPlayShown = [this] { ShowPlaySurfaces(); };
+    platform_->onPlayShown = [this] {
+        frontend::ShowPlaySurfaces(*game_, [this](const std::function<void()>& handler) { Run(handler); });
+    };
     game_ = std::make_unique<Game>(*platform_);
     pointer_ = std::make_unique<frontend::WindowPointer>(cabinet_, *game_, static_cast<WindowHost&>(*this));
     view_->SetPointer(*pointer_);
@@ -87,91 +90,71 @@ bool MainWindow::HandDragToSystem(MouseButton button) {
 
 void MainWindow::MoveWindowBy(frontend::Point offset) { move(pos() + ToQPoint(offset)); }
 
-QPushButton* MainWindow::AddButton(const char* name, frontend::ButtonId id) {
-    const frontend::ButtonPlace& place = frontend::Button(id);
-    auto* button = new TextButton(ToQString(place.caption), this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(ToQRect(place.rect));
-    // Enter presses the focused button, as Space does.
-    button->setAutoDefault(true);
-    return button;
-}
-
 void MainWindow::BuildButtons() {
-    using frontend::ButtonId;
-    QPushButton* play = AddButton("playButton", ButtonId::PlayGame);
-    QPushButton* start = AddButton("startScreenButton", ButtonId::StartScreen);
-    QPushButton* level = AddButton("difficultyButton", ButtonId::Difficulty);
-    QPushButton* designer = AddButton("designerButton", ButtonId::Designer);
-    QPushButton* about = AddButton("aboutButton", ButtonId::About);
-    buttons_ = {play, start, level, designer, about};
-    for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
-    play->setFocus();
-
-    connect(play, &QPushButton::clicked, this, [this] { Run([this] { game_->StartNewGame(); }); });
-    connect(start, &QPushButton::clicked, this, [this, start] { OpenMenu(startScreenMenu_, start); });
-    connect(level, &QPushButton::clicked, this, [this, level] { OpenMenu(difficultyMenu_, level); });
-    connect(designer, &QPushButton::clicked, this, [this, designer] { OpenMenu(designerMenu_, designer); });
-    connect(about, &QPushButton::clicked, this, [this] { aboutBox().ShowModal(); });
-}
-
-QMenu* MainWindow::AddMenu(const char* name) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->setFont(UiFont(11));
-    return menu;
-}
-
-void MainWindow::AddItem(QMenu* menu, const QString& caption, std::function<void()> handler, bool checked) {
-    QAction* item = menu->addAction(caption);
-    if (checked) item->setChecked(true);
-    itemHandlers_[item] = std::move(handler);
+    buttonWindow_ = {[this](const std::function<void()>& handler) { Run(handler); },
+                     [this](frontend::MenuId menu, frontend::ButtonId from) { OpenMenu(menu, from); },
+                     [this] { aboutBox().ShowModal(); }};
+    // Object names the window's tests find the buttons by, in ButtonId order.
+    constexpr std::array<const char*, frontend::kButtons.size()> names = {
+        "playButton", "startScreenButton", "difficultyButton", "designerButton", "aboutButton"};
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const auto id = static_cast<frontend::ButtonId>(i);
+        auto* button = new TextButton(ToQString(frontend::Button(id).caption), this);
+        button->setObjectName(QString::fromLatin1(names[i]));
+        button->setGeometry(ToQRect(frontend::Button(id).rect));
+        // Enter presses the focused button, as Space does.
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { frontend::PressButton(id, *game_, buttonWindow_); });
+        if (i > 0) setTabOrder(buttons_[i - 1], button);
+        buttons_[i] = button;
+    }
+    buttons_.front()->setFocus();
 }
 
 void MainWindow::BuildMenus() {
-    startScreenMenu_ = AddMenu("startScreenMenu");
-    for (const char letter : kStartLetters) {
-        AddItem(startScreenMenu_, QString(QLatin1Char(letter)),
-                [this, letter] { game_->ChooseStartScreen(letter); });
+    // Object names the window's tests find the menus by, in MenuId order.
+    constexpr std::array<const char*, frontend::kMenus.size()> names = {"startScreenMenu", "difficultyMenu",
+                                                                        "designerMenu"};
+    for (const frontend::MenuId id : frontend::kMenus) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(names[static_cast<std::size_t>(id)]));
+        menu->setFont(UiFont(frontend::kMenuTextHeight));
+        // Items of a set are checkable items, not an exclusive action group,
+        // which would draw radio dots instead of check marks.
+        for (const frontend::MenuItem& item : menus_.Items(id)) {
+            if (item.caption.empty()) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(ToQString(item.caption))->setCheckable(item.oneOfSet);
+            }
+        }
+        menuWidgets_[static_cast<std::size_t>(id)] = menu;
+        ShowChecks(id);
+        // Qt toggles a checkable item as it is triggered: the table's marks stand.
+        connect(menu, &QMenu::triggered, this, [this, id] { ShowChecks(id); });
     }
-    difficultyMenu_ = AddMenu("difficultyMenu");
-    for (const DifficultyName& name : kDifficultyNames) {
-        const Difficulty difficulty = name.difficulty;
-        AddItem(difficultyMenu_,
-                QString::fromLatin1(name.menuItem.data(), static_cast<qsizetype>(name.menuItem.size())),
-                [this, difficulty] { game_->ChooseDifficulty(difficulty); });
-    }
-    // Each of these two menus keeps one check mark, on its first item at start.
-    // The choice clears the others itself: an exclusive action group would
-    // draw radio dots instead.
-    for (QMenu* menu : {startScreenMenu_, difficultyMenu_}) {
-        for (QAction* item : menu->actions()) item->setCheckable(true);
-        menu->actions().first()->setChecked(true);
-        connect(menu, &QMenu::triggered, menu, [menu](QAction* chosen) {
-            for (QAction* item : menu->actions()) item->setChecked(item == chosen);
-        });
-    }
-
-    designerMenu_ = AddMenu("designerMenu");
-    AddItem(designerMenu_, QStringLiteral("&Start Designer"), [this] { game_->StartDesigner(); });
-    designerMenu_->addSeparator();
-    AddItem(designerMenu_, QStringLiteral("&Open Level"), [this] { game_->OpenScreenInDesigner(); });
-    AddItem(designerMenu_, QStringLiteral("&Save Level"), [this] { game_->SaveDesignedScreen(); });
-    designerMenu_->addSeparator();
-    AddItem(designerMenu_, QStringLiteral("&Start Current Level"), [this] { game_->StartTestRun(); });
-    AddItem(designerMenu_, QStringLiteral("&Stop Current Level"), [this] { game_->StopTestRun(); });
-    designerMenu_->addSeparator();
-    AddItem(designerMenu_, QStringLiteral("&Clear Screen"), [this] { game_->ClearBoard(); });
 }
 
-void MainWindow::OpenMenu(QMenu* menu, QPushButton* button) {
+void MainWindow::ShowChecks(frontend::MenuId id) {
+    const QList<QAction*> items = menuWidgets_[static_cast<std::size_t>(id)]->actions();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setChecked(menus_.Checked(id, static_cast<std::size_t>(i)));
+}
+
+void MainWindow::OpenMenu(frontend::MenuId id, frontend::ButtonId from) {
+    QMenu* menu = menuWidgets_[static_cast<std::size_t>(id)];
+    const QPushButton* button = buttons_[static_cast<std::size_t>(from)];
     QAction* chosen = nullptr;
     {
         frontend::BallHold hold(timers());
         chosen = menu->exec(button->mapToGlobal(QPoint(button->width(), 0)));
     }
-    const auto handler = itemHandlers_.find(chosen);
-    if (handler != itemHandlers_.end()) Run(handler->second);
+    if (!chosen) return;
+    const std::function<void(Game&)> handler =
+        menus_.Choose(id, static_cast<int>(menu->actions().indexOf(chosen)));
+    ShowChecks(id);
+    if (handler) Run([this, &handler] { handler(*game_); });
 }
 
 void MainWindow::BuildTimers() {
@@ -181,13 +164,6 @@ void MainWindow::BuildTimers() {
             Run([this, timer] { game_->OnTick(timer); });
         },
         this);
-}
-
-void MainWindow::ShowPlaySurfaces() {
-    // What a freshly shown paint area gets: a black palette, then both drawn.
-    WipePalette(*platform_);
-    Run([this] { game_->DrawPalette(); });
-    Run([this] { game_->DrawBoard(); });
 }
 
 void MainWindow::AfterFirstFrame() {

@@ -8,10 +8,10 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 
 #include "board/Game.h"
 #include "frontend/Cabinet.h"
+#include "frontend/Controls.h"
 #include "frontend/Layout.h"
 #include "frontend/WindowPointer.h"
 #include "sound/GameSounds.h"
@@ -56,24 +56,21 @@ private:
     void BuildButtons();
     void BuildMenus();
     void BuildTimers();
-    QPushButton* AddButton(const char* name, frontend::ButtonId id);
-    QMenu* AddMenu(const char* name);
-    void AddItem(QMenu* menu, const QString& caption, std::function<void()> handler, bool checked = false);
     // Opens a popup at the button's top-right corner; the chosen item's handler
     // runs once the menu has closed. The ball stands still while it is open.
-    void OpenMenu(QMenu* menu, QPushButton* button);
-    void ShowPlaySurfaces();
+    void OpenMenu(frontend::MenuId id, frontend::ButtonId from);
+    // Puts the table's check marks on the menu's items.
+    void ShowChecks(frontend::MenuId id);
     // What the first frame does not show waits until it is on the screen.
     void AfterFirstFrame();
 
     sound::GameSounds sound_;
     frontend::Cabinet cabinet_;
     CabinetView* view_ = nullptr;
-    std::array<QPushButton*, 5> buttons_{};
-    QMenu* startScreenMenu_ = nullptr;
-    QMenu* difficultyMenu_ = nullptr;
-    QMenu* designerMenu_ = nullptr;
-    std::unordered_map<const QAction*, std::function<void()>> itemHandlers_;
+    std::array<QPushButton*, frontend::kButtons.size()> buttons_{};
+    frontend::Menus menus_;
+    frontend::ButtonWindow buttonWindow_;
+    std::array<QMenu*, frontend::kMenus.size()> menuWidgets_{};
     PaceTimer* paceTimer_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;

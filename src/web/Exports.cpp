@@ -76,7 +76,11 @@ EMSCRIPTEN_KEEPALIVE void ztx_pointer_up(int x, int y, int button) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ztx_describe_about() { frontEnd->DescribeAbout(); }
-EMSCRIPTEN_KEEPALIVE void ztx_play_game() { frontEnd->PlayGame(); }
+// `button` is an id layout.js gives the page; any other is ignored.
+EMSCRIPTEN_KEEPALIVE void ztx_press_button(int button) {
+    if (button < 0 || button >= static_cast<int>(ztx::frontend::kButtons.size())) return;
+    frontEnd->PressButton(static_cast<ztx::frontend::ButtonId>(button));
+}
 EMSCRIPTEN_KEEPALIVE void ztx_menu_opened() { frontEnd->MenuOpened(); }
 // `chosen` is the item's index, or -1 when the menu closed with no choice.
 EMSCRIPTEN_KEEPALIVE void ztx_menu_closed(int menu, int chosen) {

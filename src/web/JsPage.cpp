@@ -7,7 +7,8 @@
 extern "C" {
 void js_present(int x, int y, int width, int height, const std::uint8_t* rgba);
 void js_add_button(int id, const char* caption, int x, int y, int width, int height);
-void js_add_menu_item(int menu, const char* caption, int checked);
+void js_add_menu_item(int menu, const char* caption, int oneOfSet);
+void js_check_menu_item(int menu, int item, int checked);
 void js_set_about_picture(const std::uint8_t* rgba, int width, int height);
 void js_add_about_text(const char* text, int x, int y, int width, int lines, int pixelHeight, int bold);
 void js_set_about_button(const char* caption, int x, int y, int width, int height);
@@ -54,8 +55,12 @@ void JsPage::AddButton(frontend::ButtonId id, std::string_view caption, const fr
                   place.height);
 }
 
-void JsPage::AddMenuItem(MenuId menu, std::string_view caption, bool checked) {
-    js_add_menu_item(static_cast<int>(menu), Text(caption).c_str(), checked);
+void JsPage::AddMenuItem(MenuId menu, std::string_view caption, bool oneOfSet) {
+    js_add_menu_item(static_cast<int>(menu), Text(caption).c_str(), oneOfSet);
+}
+
+void JsPage::CheckMenuItem(MenuId menu, int item, bool checked) {
+    js_check_menu_item(static_cast<int>(menu), item, checked);
 }
 
 void JsPage::SetAboutPicture(const frontend::Image& picture) {

@@ -13,7 +13,8 @@ class JsPage : public Page {
 public:
     void Present(const frontend::Image& window, const frontend::Rect& area) override;
     void AddButton(frontend::ButtonId id, std::string_view caption, const frontend::Rect& place) override;
-    void AddMenuItem(MenuId menu, std::string_view caption, bool checked) override;
+    void AddMenuItem(MenuId menu, std::string_view caption, bool oneOfSet) override;
+    void CheckMenuItem(MenuId menu, int item, bool checked) override;
     void SetAboutPicture(const frontend::Image& picture) override;
     void AddAboutText(const frontend::AboutText& text) override;
     void SetAboutButton(std::string_view caption, const frontend::Rect& place) override;

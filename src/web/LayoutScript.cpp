@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes layout.js, the places the page's own scripts draw the window from
-// before the program is in, taken from the game's layout table and outline
-// code so that they are kept in one place. Run at build time.
+// before the program is in, and the ids of the push buttons and menus they
+// pass to the program, taken from the game's layout and controls tables and
+// outline code so that they are kept in one place. Run at build time.
 #include <cstdio>
 
+#include "frontend/Controls.h"
 #include "frontend/Layout.h"
 #include "frontend/PictureNames.h"
 #include "frontend/Pictures.h"
@@ -35,6 +37,17 @@ int main() {
                 fe::pictures::kWood.data());
     PrintColour("pictureClear", fe::kPureGreen);
     PrintRect("  titlePanel: ", fe::kTitlePanel);
+    std::printf("  menuTextHeight: %d,\n", fe::kMenuTextHeight);
+    std::printf("  // What pressing a push button asks of the page.\n");
+    std::printf("  press: { command: %d, openMenu: %d, openAbout: %d },\n",
+                static_cast<int>(fe::ButtonPress::Command), static_cast<int>(fe::ButtonPress::OpenMenu),
+                static_cast<int>(fe::ButtonPress::OpenAbout));
+    std::printf("  // The push buttons, each at its id, in focus order: what a press does and\n");
+    std::printf("  // the id of the menu it opens.\n  buttons: [\n");
+    for (const fe::ButtonControl& button : fe::kButtons)
+        std::printf("    { press: %d, menu: %d },\n", static_cast<int>(button.press),
+                    static_cast<int>(button.menu));
+    std::printf("  ],\n");
     std::printf("  // The rows the window's outline shows, in runs.\n  outline: [\n");
     for (const Rect& run : fe::MainWindowOutline()) PrintRect("    ", run);
     std::printf("  ],\n};\n");

@@ -8,8 +8,8 @@
 
 #include "board/Platform.h"
 #include "frontend/Image.h"
+#include "frontend/Controls.h"
 #include "frontend/Layout.h"
-#include "frontend/Menus.h"
 
 namespace ztx::web {
 
@@ -24,8 +24,11 @@ public:
 
     // Lays out the controls the page makes itself, once at start.
     virtual void AddButton(frontend::ButtonId id, std::string_view caption, const frontend::Rect& place) = 0;
-    // An empty caption is a separator line.
-    virtual void AddMenuItem(MenuId menu, std::string_view caption, bool checked) = 0;
+    // An empty caption is a separator line; an item of the menu's set shows
+    // whether it is checked.
+    virtual void AddMenuItem(MenuId menu, std::string_view caption, bool oneOfSet) = 0;
+    // Shows an item's check mark as the menus' table has it.
+    virtual void CheckMenuItem(MenuId menu, int item, bool checked) = 0;
     // The About box, described when the page first opens it.
     virtual void SetAboutPicture(const frontend::Image& picture) = 0;
     virtual void AddAboutText(const frontend::AboutText& text) = 0;

@@ -2,12 +2,13 @@
 // The game's window on a web page.
 #include "web/WebFrontEnd.h"
 
+#include <functional>
 #include <utility>
 
-#include "editing/PaletteArea.h"
 #include "frontend/AppTitle.h"
 #include "frontend/Layout.h"
 #include "frontend/PictureNames.h"
+#include "frontend/PlayShown.h"
 #include "frontend/Shapes.h"
 #include "frontend/TickLog.h"
 
@@ -16,11 +17,6 @@ namespace ztx::web {
 using frontend::Point;
 
 namespace {
-
-constexpr std::array<MenuId, 3> kMenus = {MenuId::StartScreen, MenuId::Difficulty, MenuId::Designer};
-constexpr std::array<frontend::ButtonId, 5> kButtonIds = {
-    frontend::ButtonId::PlayGame, frontend::ButtonId::StartScreen, frontend::ButtonId::Difficulty,
-    frontend::ButtonId::Designer, frontend::ButtonId::About};
 
 // The About box's ball, clear outside its ellipse.
 frontend::Image AboutPicture(const frontend::PictureBook& pictures) {
@@ -40,26 +36,33 @@ WebFrontEnd::WebFrontEnd(Page& page, Setting setting)
       platform_(cabinet_, page_, timers_, sounds_, frontend::TitleOfProgram(setting.programPath),
                 std::move(setting.screens)),
       game_(platform_) {
-    for (const MenuId menu : kMenus) menus_[static_cast<int>(menu)] = frontend::MenuItems(menu);
     sounds_.Open(std::move(setting.audio), [this](const std::string& name) { return pictures_.Bytes(name); });
 }
 
 void WebFrontEnd::Start() {
     LayOutControls();
-    platform_.onPlayShown = [this] { ShowPlaySurfaces(); };
+    platform_.onPlayShown = [this] {
+        frontend::ShowPlaySurfaces(game_, [this](const std::function<void()>& handler) { Run(handler); });
+    };
     Run([this] { game_.StartUp(); });
     platform_.Present();
 }
 
 void WebFrontEnd::LayOutControls() {
     page_.SetTitle(platform_.ApplicationTitle());
-    for (const frontend::ButtonId id : kButtonIds) {
-        const frontend::ButtonPlace& place = frontend::Button(id);
-        page_.AddButton(id, place.caption, place.rect);
+    for (std::size_t i = 0; i < frontend::kButtons.size(); ++i)
+        page_.AddButton(static_cast<frontend::ButtonId>(i), frontend::kButtons[i].caption,
+                        frontend::kButtons[i].rect);
+    for (const MenuId menu : frontend::kMenus) {
+        for (const frontend::MenuItem& item : menus_.Items(menu))
+            page_.AddMenuItem(menu, item.caption, item.oneOfSet);
+        ShowChecks(menu);
     }
-    for (const MenuId menu : kMenus)
-        for (const frontend::MenuItem& item : menus_[static_cast<int>(menu)])
-            page_.AddMenuItem(menu, item.caption, item.checked);
+}
+
+void WebFrontEnd::ShowChecks(MenuId menu) {
+    for (std::size_t item = 0; item < menus_.Items(menu).size(); ++item)
+        page_.CheckMenuItem(menu, static_cast<int>(item), menus_.Checked(menu, item));
 }
 
 void WebFrontEnd::DescribeAbout() {
@@ -103,13 +106,6 @@ void WebFrontEnd::Wake() {
     platform_.Present();
 }
 
-void WebFrontEnd::ShowPlaySurfaces() {
-    // What a freshly shown paint area gets: a black palette, then both drawn.
-    WipePalette(platform_);
-    Run([this] { game_.DrawPalette(); });
-    Run([this] { game_.DrawBoard(); });
-}
-
 // A box open on the page holds the pointer, as a modal box does on the desktop.
 void WebFrontEnd::PointerDown(Point at, MouseButton button) {
     if (!platform_.BoxOpen()) pointer_.Press(at, button);
@@ -132,8 +128,10 @@ void WebFrontEnd::Close() {
     page_.CloseWindow();
 }
 
-void WebFrontEnd::PlayGame() {
-    Run([this] { game_.StartNewGame(); });
+void WebFrontEnd::PressButton(frontend::ButtonId id) {
+    const frontend::ButtonControl& button = frontend::Button(id);
+    if (button.press != frontend::ButtonPress::Command) return;
+    Run([this, &button] { std::invoke(button.command, game_); });
     platform_.Present();
 }
 
@@ -141,10 +139,11 @@ void WebFrontEnd::MenuOpened() { timers_.Hold(TimerId::Ball); }
 
 void WebFrontEnd::MenuClosed(MenuId menu, std::optional<int> chosen) {
     timers_.Release(TimerId::Ball);
-    const std::vector<frontend::MenuItem>& items = menus_[static_cast<int>(menu)];
-    if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(items.size()) || !items[*chosen].choose) return;
-    const frontend::MenuItem& item = items[*chosen];
-    RunAsking([this, &item] { item.choose(game_); });
+    // The page sends the ids layout.js gives it; any other chooses nothing.
+    if (!chosen || static_cast<std::size_t>(menu) >= frontend::kMenus.size()) return;
+    const std::function<void(Game&)> handler = menus_.Choose(menu, *chosen);
+    ShowChecks(menu);
+    if (handler) RunAsking([this, handler] { handler(game_); });
 }
 
 void WebFrontEnd::BoxClosed() { platform_.BoxClosed(); }

@@ -13,8 +13,8 @@
 
 #include "board/Game.h"
 #include "frontend/Cabinet.h"
+#include "frontend/Controls.h"
 #include "frontend/Pictures.h"
-#include "frontend/Menus.h"
 #include "frontend/WindowPointer.h"
 #include "sound/GameSounds.h"
 #include "frontend/Pacers.h"
@@ -54,7 +54,9 @@ public:
     void PointerMove(frontend::Point at);
     void PointerUp(frontend::Point at, MouseButton button);
 
-    void PlayGame();
+    // A push button whose press runs a command on the game: the page opens
+    // the menus and the About box itself.
+    void PressButton(frontend::ButtonId id);
     // While a popup menu is open the ball stands still and the clock runs on.
     void MenuOpened();
     void MenuClosed(MenuId menu, std::optional<int> chosen);
@@ -84,7 +86,7 @@ private:
     // Runs a handler that may ask for a file dialog, opens the page's dialog
     // if it did, and shows what it drew.
     void RunAsking(const std::function<void()>& handler);
-    void ShowPlaySurfaces();
+    void ShowChecks(MenuId menu);
 
     Page& page_;
     frontend::PictureBook pictures_;
@@ -93,7 +95,7 @@ private:
     frontend::Pacers timers_;
     WebPlatform platform_;
     Game game_;
-    std::array<std::vector<frontend::MenuItem>, 3> menus_;
+    frontend::Menus menus_;
     // A file dialog is open on the page; the ball stands still meanwhile.
     bool dialogOpen_ = false;
     frontend::WindowPointer pointer_{cabinet_, game_, *this};

@@ -4,13 +4,14 @@
 #include "win32/MainWindow.h"
 
 #include <exception>
+#include <functional>
+#include <optional>
 
-#include "board/PlayerTexts.h"
 #include "board/WideText.h"
-#include "editing/PaletteArea.h"
 #include "frontend/BuiltInAssets.h"
 #include "frontend/Layout.h"
 #include "frontend/PictureNames.h"
+#include "frontend/PlayShown.h"
 #include "frontend/Shapes.h"
 #include "frontend/TickLog.h"
 #include "win32/FileDialogs.h"
@@ -61,13 +62,15 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
                               frontend::kWindowSize.height, taskbar_.Handle(), nullptr, instance, this);
     taskbar_.SetMainWindow(window_);
 
-    buttons_ =
-        std::make_unique<PushButtons>(window_, font_, [this](frontend::ButtonId id) { PressButton(id); });
+    buttons_ = std::make_unique<PushButtons>(
+        window_, font_, [this](frontend::ButtonId id) { frontend::PressButton(id, *game_, buttonWindow_); });
     timers_ = std::make_unique<WindowTimers>(window_, loop_.Timers());
     BuildMenus();
     platform_ = std::make_unique<Win32Platform>(cabinet_,
                                                 PlatformParts{window_, loop_, sound_, [this] { Present(); }});
-    platform_->onPlayShown = [this] { ShowPlaySurfaces(); };
+    platform_->onPlayShown = [this] {
+        frontend::ShowPlaySurfaces(*game_, [this](const std::function<void()>& handler) { Run(handler); });
+    };
     game_ = std::make_unique<Game>(*platform_);
     pointer_ = std::make_unique<frontend::WindowPointer>(cabinet_, *game_, static_cast<WindowHost&>(*this));
     about_ = std::make_unique<AboutBox>(instance, window_, pictures_, loop_);
@@ -108,22 +111,17 @@ void MainWindow::Show() {
 }
 
 void MainWindow::BuildMenus() {
-    for (const char letter : kStartLetters)
-        startScreenMenu_.AddItem(std::string(1, letter),
-                                 [this, letter] { game_->ChooseStartScreen(letter); });
-    for (const DifficultyName& name : kDifficultyNames) {
-        const Difficulty difficulty = name.difficulty;
-        difficultyMenu_.AddItem(name.menuItem, [this, difficulty] { game_->ChooseDifficulty(difficulty); });
+    for (const frontend::MenuId id : frontend::kMenus) {
+        const std::size_t index = static_cast<std::size_t>(id);
+        popups_[index] = std::make_unique<PopupMenu>(menus_.Items(id));
+        ShowChecks(id);
     }
-    designerMenu_.AddItem("&Start Designer", [this] { game_->StartDesigner(); });
-    designerMenu_.AddSeparator();
-    designerMenu_.AddItem("&Open Level", [this] { game_->OpenScreenInDesigner(); });
-    designerMenu_.AddItem("&Save Level", [this] { game_->SaveDesignedScreen(); });
-    designerMenu_.AddSeparator();
-    designerMenu_.AddItem("&Start Current Level", [this] { game_->StartTestRun(); });
-    designerMenu_.AddItem("&Stop Current Level", [this] { game_->StopTestRun(); });
-    designerMenu_.AddSeparator();
-    designerMenu_.AddItem("&Clear Screen", [this] { game_->ClearBoard(); });
+}
+
+void MainWindow::ShowChecks(frontend::MenuId id) {
+    PopupMenu& popup = *popups_[static_cast<std::size_t>(id)];
+    for (std::size_t item = 0; item < menus_.Items(id).size(); ++item)
+        popup.Check(item, menus_.Checked(id, item));
 }
 
 void MainWindow::Run(const std::function<void()>& handler) {
@@ -154,33 +152,18 @@ void MainWindow::MoveWindowBy(frontend::Point offset) {
                  0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::ShowPlaySurfaces() {
-    // What a freshly shown paint area gets: a black palette, then both drawn.
-    WipePalette(*platform_);
-    Run([this] { game_->DrawPalette(); });
-    Run([this] { game_->DrawBoard(); });
-}
-
-void MainWindow::PressButton(frontend::ButtonId id) {
-    using frontend::ButtonId;
-    switch (id) {
-        case ButtonId::PlayGame: Run([this] { game_->StartNewGame(); }); break;
-        case ButtonId::StartScreen: OpenMenu(startScreenMenu_, id); break;
-        case ButtonId::Difficulty: OpenMenu(difficultyMenu_, id); break;
-        case ButtonId::Designer: OpenMenu(designerMenu_, id); break;
-        case ButtonId::About: about_->ShowModal(); break;
-    }
-}
-
-void MainWindow::OpenMenu(PopupMenu& menu, frontend::ButtonId id) {
-    POINT at = buttons_->TopRight(id);
+void MainWindow::OpenMenu(frontend::MenuId id, frontend::ButtonId from) {
+    POINT at = buttons_->TopRight(from);
     ClientToScreen(window_, &at);
-    std::function<void()> chosen;
+    std::optional<int> chosen;
     {
         frontend::BallHold hold(loop_.Timers());
-        chosen = menu.Choose(window_, at);
+        chosen = popups_[static_cast<std::size_t>(id)]->Choose(window_, at);
     }
-    if (chosen) Run(chosen);
+    if (!chosen) return;
+    const std::function<void(Game&)> handler = menus_.Choose(id, *chosen);
+    ShowChecks(id);
+    if (handler) Run([this, &handler] { handler(*game_); });
 }
 
 bool MainWindow::PreTranslate(const MSG& msg) {

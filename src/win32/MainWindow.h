@@ -6,12 +6,14 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "board/Game.h"
 #include "frontend/BitmapFont.h"
 #include "frontend/Cabinet.h"
+#include "frontend/Controls.h"
 #include "frontend/Pictures.h"
 #include "frontend/WindowPointer.h"
 #include "sound/GameSounds.h"
@@ -50,12 +52,12 @@ private:
     void MoveWindowBy(frontend::Point offset) override;
     void Minimize() override { taskbar_.Minimize(); }
     void Close() override { PostMessageW(window_, WM_CLOSE, 0, 0); }
-    void ShowPlaySurfaces();
     void BuildMenus();
-    void PressButton(frontend::ButtonId id);
+    // Puts the table's check marks on the menu's items.
+    void ShowChecks(frontend::MenuId id);
     // Opens a popup at the button's top-right corner; the chosen item's
     // handler runs once the menu has closed. The ball stands still meanwhile.
-    void OpenMenu(PopupMenu& menu, frontend::ButtonId id);
+    void OpenMenu(frontend::MenuId id, frontend::ButtonId from);
     bool PreTranslate(const MSG& msg);
     void SetScale(int scale);
 
@@ -72,9 +74,12 @@ private:
     HWND window_ = nullptr;
     std::unique_ptr<PushButtons> buttons_;
     std::unique_ptr<WindowTimers> timers_;
-    PopupMenu startScreenMenu_{PopupMenu::Checks::OneOfItems};
-    PopupMenu difficultyMenu_{PopupMenu::Checks::OneOfItems};
-    PopupMenu designerMenu_;
+    frontend::Menus menus_;
+    const frontend::ButtonWindow buttonWindow_{
+        [this](const std::function<void()>& handler) { Run(handler); },
+        [this](frontend::MenuId menu, frontend::ButtonId from) { OpenMenu(menu, from); },
+        [this] { about_->ShowModal(); }};
+    std::array<std::unique_ptr<PopupMenu>, frontend::kMenus.size()> popups_;
     sound::GameSounds sound_;
     std::unique_ptr<Win32Platform> platform_;
     std::unique_ptr<Game> game_;

@@ -1,36 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A popup menu with its handlers and check marks.
+// A popup menu built from the shared table's items.
 #include "win32/PopupMenu.h"
 
 #include "board/WideText.h"
 
 namespace ztx::win32 {
 
-PopupMenu::PopupMenu(Checks checks) : menu_(CreatePopupMenu()), checks_(checks) {}
+PopupMenu::PopupMenu(const std::vector<frontend::MenuItem>& items)
+    : menu_(CreatePopupMenu()), count_(static_cast<int>(items.size())) {
+    // Item i has command i + 1, separators included, so a command is the
+    // item's place in the table; 0 is the menu loop's "none chosen".
+    UINT command = 0;
+    for (const frontend::MenuItem& item : items) {
+        ++command;
+        if (item.caption.empty()) {
+            AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(menu_, MF_STRING, command, ToUtf16(item.caption).c_str());
+        }
+    }
+}
 
 PopupMenu::~PopupMenu() { DestroyMenu(menu_); }
 
-void PopupMenu::AddItem(std::string_view caption, std::function<void()> handler) {
-    handlers_.push_back(std::move(handler));
-    const UINT command = static_cast<UINT>(handlers_.size());
-    const bool checked = checks_ == Checks::OneOfItems && command == 1;
-    AppendMenuW(menu_, MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), command, ToUtf16(caption).c_str());
-}
-
-void PopupMenu::AddSeparator() { AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr); }
-
-std::function<void()> PopupMenu::Choose(HWND owner, POINT at) {
+std::optional<int> PopupMenu::Choose(HWND owner, POINT at) {
     // The owner must be in front for a click elsewhere to close the menu.
     SetForegroundWindow(owner);
-    const UINT command = static_cast<UINT>(
+    const int command =
         TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
-                       at.x, at.y, 0, owner, nullptr));
-    if (command == 0 || command > handlers_.size()) return {};
-    if (checks_ == Checks::OneOfItems) {
-        for (UINT item = 1; item <= handlers_.size(); ++item)
-            CheckMenuItem(menu_, item, MF_BYCOMMAND | (item == command ? MF_CHECKED : MF_UNCHECKED));
-    }
-    return handlers_[command - 1];
+                       at.x, at.y, 0, owner, nullptr);
+    if (command <= 0 || command > count_) return std::nullopt;
+    return command - 1;
+}
+
+void PopupMenu::Check(std::size_t item, bool checked) {
+    CheckMenuItem(menu_, static_cast<UINT>(item), MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace ztx::win32

@@ -1,38 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A popup menu opened at a point of the screen, whose chosen item's handler
-// runs once the menu has closed. A menu of choices keeps one check mark,
-// on its first item at start, and moves it to the item chosen.
+// A popup menu built from the shared table's items, opened at a point of
+// the screen; it tells which item was chosen, and shows the check marks it
+// is given.
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
-#include <string_view>
+#include <optional>
 #include <vector>
+
+#include "frontend/Controls.h"
 
 namespace ztx::win32 {
 
 class PopupMenu {
 public:
-    enum class Checks { None, OneOfItems };
-
-    explicit PopupMenu(Checks checks = Checks::None);
+    explicit PopupMenu(const std::vector<frontend::MenuItem>& items);
     ~PopupMenu();
     PopupMenu(const PopupMenu&) = delete;
     PopupMenu& operator=(const PopupMenu&) = delete;
 
-    // "&x" in the caption marks the access key.
-    void AddItem(std::string_view caption, std::function<void()> handler);
-    void AddSeparator();
-
     // Opens the menu with its top-left corner at the screen point and waits
-    // in the system's menu loop; gives the chosen item's handler, or none.
-    std::function<void()> Choose(HWND owner, POINT at);
+    // in the system's menu loop; gives the chosen item's place in the
+    // table, or none.
+    std::optional<int> Choose(HWND owner, POINT at);
+    void Check(std::size_t item, bool checked);
 
 private:
     HMENU menu_;
-    Checks checks_;
-    std::vector<std::function<void()>> handlers_;  // item i has command i + 1
+    int count_;
 };
 
 }  // namespace ztx::win32

@@ -75,7 +75,7 @@ bool PushButtons::Draw(const DRAWITEMSTRUCT& item) const {
     }
     DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 
-    const frontend::ButtonPlace& place = frontend::kButtons[*index];
+    const frontend::ButtonControl& place = frontend::kButtons[*index];
     const int width = font_.TextWidth(place.caption);
     frontend::Image caption(width * scale_, font_.Height() * scale_, ArgbOf(GetSysColor(COLOR_BTNFACE)));
     font_.Draw(caption, {0, 0}, place.caption, ArgbOf(GetSysColor(COLOR_BTNTEXT)), scale_);

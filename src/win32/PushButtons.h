@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "frontend/BitmapFont.h"
-#include "frontend/Layout.h"
+#include "frontend/Controls.h"
 
 namespace ztx::win32 {
 

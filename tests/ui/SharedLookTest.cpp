@@ -29,7 +29,7 @@ void CompareWithCabinet(MainWindow& window) {
             const QPoint p(x, y);
             if (!outline.contains(p)) continue;
             bool onButton = false;
-            for (const frontend::ButtonPlace& button : frontend::kButtons)
+            for (const frontend::ButtonControl& button : frontend::kButtons)
                 onButton = onButton || button.rect.Contains({x, y});
             if (onButton || shown.pixel(p) == painted.pixel(p)) continue;
             if (differing++ == 0) first = p;

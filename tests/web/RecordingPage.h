@@ -20,6 +20,7 @@ public:
     void Present(const frontend::Image&, const frontend::Rect&) override { ++presented; }
     void AddButton(frontend::ButtonId, std::string_view, const frontend::Rect&) override {}
     void AddMenuItem(web::MenuId, std::string_view, bool) override {}
+    void CheckMenuItem(web::MenuId, int, bool) override {}
     void SetAboutPicture(const frontend::Image&) override {}
     void AddAboutText(const frontend::AboutText&) override {}
     void SetAboutButton(std::string_view, const frontend::Rect&) override {}

@@ -78,7 +78,7 @@ struct WebPage : ::testing::Test {
     void StartGame(const std::vector<Cell>& screenA) {
         home.Write("Levels/A.ztx", ScreenWith(screenA));
         Start();
-        frontEnd->PlayGame();
+        frontEnd->PressButton(frontend::ButtonId::PlayGame);
     }
     Game& game() { return frontEnd->game(); }
 

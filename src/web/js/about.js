@@ -39,7 +39,7 @@ const ZtxAbout = {
     }
     const ok = ZtxDom.make('button', 'push', box);
     ok.type = 'button';
-    ZtxDom.caption(ok, this.button.caption);
+    const key = ZtxDom.caption(ok, this.button.caption);
     ZtxDom.place(ok, this.button.rect);
     ok.addEventListener('click', () => this.close());
     this.dragWith(ball, box);
@@ -47,7 +47,7 @@ const ZtxAbout = {
       node: veil,
       focus: () => ok.focus(),
       onKey: (event) => {
-        if (event.key.toLowerCase() === 'o' && !event.altKey && !event.ctrlKey && !event.metaKey) ok.click();
+        if (event.key.toLowerCase() === key && !event.altKey && !event.ctrlKey && !event.metaKey) ok.click();
       },
     };
     return { veil, box };

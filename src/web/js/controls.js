@@ -4,11 +4,13 @@
 // letter belong to the browser on most systems.
 
 const ZtxControls = {
-  buttons: [],  // in ButtonId order: Play Game, Start Screen, Difficulty, Designer, About
+  buttons: [],  // at their ids, in focus order
   keys: new Map(),
 
   setUp() {
     this.layer = document.getElementById('controls');
+    // The buttons, menus and About box take the game's menu text height.
+    document.documentElement.style.setProperty('--menu-text-height', ZtxLayout.menuTextHeight + 'px');
     document.addEventListener('keydown', (event) => this.onKey(event));
   },
 
@@ -27,10 +29,11 @@ const ZtxControls = {
   press(id, button) {
     if (!ZtxModal.free()) return;
     ZtxAudio.allow();
-    switch (id) {
-      case 0: return ZtxGame.call(Module._ztx_play_game);
-      case 1: case 2: case 3: return ZtxMenus.open(id - 1, button);
-      case 4: return ZtxAbout.open();
+    const control = ZtxLayout.buttons[id];
+    switch (control.press) {
+      case ZtxLayout.press.command: return ZtxGame.call(() => Module._ztx_press_button(id));
+      case ZtxLayout.press.openMenu: return ZtxMenus.open(control.menu, button);
+      case ZtxLayout.press.openAbout: return ZtxAbout.open();
     }
   },
 

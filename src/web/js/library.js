@@ -8,8 +8,11 @@ mergeInto(LibraryManager.library, {
   js_add_button: function (id, caption, x, y, width, height) {
     ZtxControls.addButton(id, UTF8ToString(caption), { x: x, y: y, width: width, height: height });
   },
-  js_add_menu_item: function (menu, caption, checked) {
-    ZtxMenus.addItem(menu, UTF8ToString(caption), checked !== 0);
+  js_add_menu_item: function (menu, caption, oneOfSet) {
+    ZtxMenus.addItem(menu, UTF8ToString(caption), oneOfSet !== 0);
+  },
+  js_check_menu_item: function (menu, item, checked) {
+    ZtxMenus.check(menu, item, checked !== 0);
   },
   js_set_about_picture: function (rgba, width, height) {
     ZtxAbout.setPicture(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);

@@ -5,10 +5,15 @@
 // runs on, and the item chosen runs once the menu has closed.
 
 const ZtxMenus = {
-  items: [[], [], []],  // per MenuId: { caption, checked }, an empty caption a separator
+  items: [],  // per menu id: { caption, oneOfSet, checked }, an empty caption a separator
 
-  addItem(menu, caption, checked) {
-    this.items[menu].push({ caption, checked });
+  addItem(menu, caption, oneOfSet) {
+    (this.items[menu] ||= []).push({ caption, oneOfSet, checked: false });
+  },
+
+  // The game keeps the check marks and moves them.
+  check(menu, item, checked) {
+    this.items[menu][item].checked = checked;
   },
 
   open(menu, button) {
@@ -20,9 +25,8 @@ const ZtxMenus = {
     this.items[menu].forEach((item, index) => {
       if (!item.caption) return ZtxDom.make('div', 'separator', list).setAttribute('role', 'separator');
       const row = ZtxDom.make('div', 'item', list);
-      const checkable = menu !== 2;
-      row.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
-      if (checkable) row.setAttribute('aria-checked', String(item.checked));
+      row.setAttribute('role', item.oneOfSet ? 'menuitemcheckbox' : 'menuitem');
+      if (item.oneOfSet) row.setAttribute('aria-checked', String(item.checked));
       row.tabIndex = -1;
       ZtxDom.make('span', 'check', row);
       const key = ZtxDom.caption(ZtxDom.make('span', 'caption', row), item.caption);
@@ -38,9 +42,6 @@ const ZtxMenus = {
     const close = (chosen) => {
       ZtxModal.remove(layer);
       veil.remove();
-      if (chosen !== undefined && menu !== 2) {
-        this.items[menu].forEach((item, index) => (item.checked = index === chosen));
-      }
       ZtxGame.call(() => Module._ztx_menu_closed(menu, chosen === undefined ? -1 : chosen));
     };
     // A press beside the menu closes it and does nothing else.
