@@ -13,10 +13,6 @@ namespace ztx::ui {
 
 namespace {
 
-QString WithLineBreaks(const QString& text) {
-    return QString::fromStdString(frontend::WithLineBreaks(text.toStdString()));
-}
-
 // Shows the box modally. Its OK button carries only its caption, whatever
 // icon the desktop's theme would give it.
 void Run(QMessageBox& box) {
@@ -33,8 +29,9 @@ QString TitleOfProgram(const QString& programPath) {
     return QString::fromStdString(frontend::TitleOfProgram(programPath.toStdString()));
 }
 
-void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, caption, WithLineBreaks(text), QMessageBox::Ok, parent);
+void ShowMessageBox(QWidget* parent, const frontend::BoxTexts& texts) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(texts.caption),
+                    QString::fromStdString(texts.message), QMessageBox::Ok, parent);
     Run(box);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "frontend/BoxTexts.h"
+
 class QWidget;
 
 namespace ztx::ui {
@@ -13,8 +15,8 @@ namespace ztx::ui {
 QString ApplicationTitle();
 QString TitleOfProgram(const QString& programPath);
 
-// A message box with an OK button; a carriage return starts a new line.
-void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text);
+// A message box with an OK button, captioned and broken into lines as given.
+void ShowMessageBox(QWidget* parent, const frontend::BoxTexts& texts);
 
 // The standard critical box. While one is open, further errors are dropped,
 // so a failure that repeats on every tick cannot pile up boxes.

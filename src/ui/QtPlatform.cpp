@@ -8,20 +8,11 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "board/PlayerTexts.h"
 #include "board/ScreenFolderChoice.h"
 #include "sound/GameSounds.h"
 #include "ui/MessageBoxes.h"
 
 namespace ztx::ui {
-
-namespace {
-
-QString FromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QtPlatform::QtPlatform(frontend::Cabinet& cabinet, PlatformParts parts)
     : RasterPlatform(cabinet), parts_(std::move(parts)) {}
@@ -34,9 +25,7 @@ void QtPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
 // so far is put on the screen first.
 void QtPlatform::ShowOutcome(PlayOutcome outcome) {
     parts_.present();
-    const OutcomeBox box = OutcomeText(outcome);
-    ShowMessageBox(&parts_.window, box.caption.empty() ? ApplicationTitle() : FromText(box.caption),
-                   FromText(box.text));
+    ShowMessageBox(&parts_.window, frontend::OutcomeBoxTexts(outcome, ApplicationTitle().toStdString()));
 }
 
 void QtPlatform::ShowError(const std::string& text) {
