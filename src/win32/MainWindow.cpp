@@ -28,8 +28,6 @@ constexpr wchar_t kClassName[] = L"ZentrixMain";
 // Posted once the first frame is on the screen.
 constexpr UINT kAfterFirstFrame = WM_APP + 1;
 
-}
-
 // Rounds toward minus infinity, so that a point just left of or above the
 // window stays outside it.
 int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
