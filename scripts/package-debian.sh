@@ -17,6 +17,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr --strip >/dev/null
+# Debian keeps games' programs in /usr/games; the game still finds its
+# screens from its own folder, one level below the prefix like bin/.
+mv "$root/usr/bin" "$root/usr/games"
+sed -i 's|=/usr/bin/|=/usr/games/|' "$root/usr/share/applications/org.azentrix.Zentrix.desktop"
 doc=$root/usr/share/doc/zentrix
 install -m 0644 packaging/debian/copyright "$doc/copyright"
 scripts/debian-changelog.py "$version" packaging/org.azentrix.Zentrix.metainfo.xml.in |
@@ -26,13 +30,13 @@ install -D -m 0644 packaging/debian/lintian-overrides "$root/usr/share/lintian/o
 man=$root/usr/share/man/man6
 mkdir -p "$man"
 help2man --no-info --section=6 --name="check, draw, solve and simulate A Zentrix screens" \
-  --version-string="$version" "$root/usr/bin/ztx" | gzip -9 -n >"$man/ztx.6.gz"
+  --version-string="$version" "$root/usr/games/ztx" | gzip -9 -n >"$man/ztx.6.gz"
 sed "s/@VERSION@/$version/" packaging/debian/Zentrix.6 | gzip -9 -n >"$man/Zentrix.6.gz"
 
 # dpkg-shlibdeps reads the package's name from a source tree's control file.
 mkdir -p "$work/src/debian"
 printf 'Source: zentrix\n\nPackage: zentrix\nArchitecture: amd64\n' >"$work/src/debian/control"
-depends=$(cd "$work/src" && dpkg-shlibdeps -O "$root/usr/bin/Zentrix" "$root/usr/bin/ztx" |
+depends=$(cd "$work/src" && dpkg-shlibdeps -O "$root/usr/games/Zentrix" "$root/usr/games/ztx" |
   sed -n 's/^shlibs:Depends=//p')
 
 # The size counted from the files, not the file system's blocks.

@@ -21,7 +21,7 @@ deb=$work/zentrix_${version}_amd64.deb
 # The files: the programs, the shipped screens, the desktop's entries and
 # icons, the documents Debian asks for, the manual pages.
 {
-  printf '%s\n' usr/bin/Zentrix usr/bin/ztx \
+  printf '%s\n' usr/games/Zentrix usr/games/ztx \
     usr/share/applications/org.azentrix.Zentrix.desktop usr/share/metainfo/org.azentrix.Zentrix.metainfo.xml \
     usr/share/doc/zentrix/LICENSE usr/share/doc/zentrix/copyright usr/share/doc/zentrix/changelog.Debian.gz \
     usr/share/lintian/overrides/zentrix usr/share/man/man6/Zentrix.6.gz usr/share/man/man6/ztx.6.gz
@@ -32,6 +32,11 @@ deb=$work/zentrix_${version}_amd64.deb
 } | LC_ALL=C sort >"$work/want"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$work/got"
 diff -u "$work/want" "$work/got" || fail "the package's files"
+
+# The launcher starts a program the package holds.
+exec_line=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.azentrix.Zentrix.desktop |
+  sed -n 's/^Exec=//p')
+grep -qx "${exec_line#/}" "$work/got" || fail "the launcher starts $exec_line, which the package lacks"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = zentrix ] || fail "Package: $(field Package)"
