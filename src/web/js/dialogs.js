@@ -66,8 +66,11 @@ const ZtxDialogs = {
     };
     fill();
     // Another tab may have kept or deleted screens since this one started.
+    // The list is drawn again only if it changed, so that no row goes from
+    // under a click on its way.
+    const listedAtOpen = ZtxKept.names().join('/');
     ZtxKept.refresh().then(() => {
-      if (!veil.isConnected) return;
+      if (!veil.isConnected || ZtxKept.names().join('/') === listedAtOpen) return;
       const focused = dialog.contains(document.activeElement);
       fill();
       if (!dialog.contains(document.activeElement) && focused) layer.focus();

@@ -10,6 +10,15 @@ const ZtxKept = {
   folder: '/kept',
   pickedFolder: '/picked',
   stored: new Set(),  // the names in the folder that are in the browser's storage too
+  queue: Promise.resolve(),
+
+  // Runs `task` once every change to the folder asked for before it is done,
+  // so that a refresh read before a delete or a save cannot undo it.
+  serially(task) {
+    const run = this.queue.then(task, task);
+    this.queue = run.catch(() => {});
+    return run;
+  },
 
   database() {
     if (!this.opening) {
@@ -67,21 +76,23 @@ const ZtxKept = {
 
   // What other tabs kept or deleted meanwhile. A screen this tab could not
   // store stays for the session; where the browser keeps nothing, all stays.
-  async refresh() {
-    let kept;
-    try {
-      kept = await this.read();
-    } catch (error) {
-      return;
-    }
-    const now = new Set(kept.map((file) => file.name));
-    for (const name of this.names()) {
-      if (this.stored.has(name) && !now.has(name)) {
-        FS.unlink(this.folder + '/' + name);
-        this.stored.delete(name);
+  refresh() {
+    return this.serially(async () => {
+      let kept;
+      try {
+        kept = await this.read();
+      } catch (error) {
+        return;
       }
-    }
-    this.mount(kept);
+      const now = new Set(kept.map((file) => file.name));
+      for (const name of this.names()) {
+        if (this.stored.has(name) && !now.has(name)) {
+          FS.unlink(this.folder + '/' + name);
+          this.stored.delete(name);
+        }
+      }
+      this.mount(kept);
+    });
   },
 
   names() {
@@ -97,25 +108,33 @@ const ZtxKept = {
     const name = path.slice(path.lastIndexOf('/') + 1);
     const bytes = FS.readFile(path);
     this.download(name, bytes);
-    try {
-      await this.store('readwrite', (screens) => screens.put(bytes, name));
-    } catch (error) {
-      console.warn('The screen could not be kept in this browser:', error);
+    const kept = await this.serially(async () => {
+      try {
+        await this.store('readwrite', (screens) => screens.put(bytes, name));
+      } catch (error) {
+        console.warn('The screen could not be kept in this browser:', error);
+        return false;
+      }
+      this.stored.add(name);
+      return true;
+    });
+    if (!kept) {
       ZtxGame.call(() => Module.ccall('ztx_not_kept', null, ['string'], [name]));
       return;
     }
-    this.stored.add(name);
     if (navigator.storage && navigator.storage.persist) await navigator.storage.persist().catch(() => false);
   },
 
-  async remove(name) {
-    FS.unlink(this.folder + '/' + name);
-    this.stored.delete(name);
-    try {
-      await this.store('readwrite', (screens) => screens.delete(name));
-    } catch (error) {
-      console.warn('The screen could not be deleted from this browser:', error);
-    }
+  remove(name) {
+    return this.serially(async () => {
+      FS.unlink(this.folder + '/' + name);
+      this.stored.delete(name);
+      try {
+        await this.store('readwrite', (screens) => screens.delete(name));
+      } catch (error) {
+        console.warn('The screen could not be deleted from this browser:', error);
+      }
+    });
   },
 
   // A picked file, put where the game can read it; the path to open.
