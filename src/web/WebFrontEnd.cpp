@@ -88,9 +88,9 @@ void WebFrontEnd::RunAsking(const std::function<void()>& handler) {
 bool WebFrontEnd::AnswerDialog(std::optional<std::string> path) {
     if (!std::exchange(dialogOpen_, false)) return false;
     timers_.Release(TimerId::Ball);
-    const int errorsBefore = platform_.ErrorsShown();
+    const int errorsBefore = platform_.ErrorsRaised();
     Run([&] { game_.AnswerFileDialog(path); });
-    return path && platform_.ErrorsShown() == errorsBefore;
+    return path && platform_.ErrorsRaised() == errorsBefore;
 }
 
 std::optional<Millis> WebFrontEnd::NextDue() const {
