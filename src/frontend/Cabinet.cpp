@@ -13,6 +13,14 @@ namespace {
 Rect InPlayPanel(const Rect& r) { return r.Moved(kPlayPanel.TopLeft()); }
 Rect InTitlePanel(const Rect& r) { return r.Moved(kTitlePanel.TopLeft()); }
 
+// The cabinet picture's part that falls on the window, placed at the
+// window's corner: the rest would never be drawn.
+Image OnWindow(const Image& cabinet) {
+    Image window(kWindowSize.width, kWindowSize.height);
+    window.Draw(cabinet, {0, 0, kCabinetPicture.width, kCabinetPicture.height}, kCabinetPicture.TopLeft());
+    return window;
+}
+
 }  // namespace
 
 GlyphLook GlyphLookFor(bool mouseOver, bool held) {
@@ -22,10 +30,9 @@ GlyphLook GlyphLookFor(bool mouseOver, bool held) {
 
 Cabinet::Cabinet(PictureBook pictures)
     : pictures_(std::move(pictures)),
-      wood_(pictures_.Load(pictures::kWood, kPureGreen)),
+      wood_(OnWindow(pictures_.Load(pictures::kWood, kPureGreen))),
       close_(pictures_.Load(pictures::kClose, kKeyBlack)),
       minimize_(pictures_.Load(pictures::kMinimize, kKeyBlack)),
-      title_(pictures_.Load(pictures::kTitle)),
       font_(pictures_.Load(pictures::kFont)),
       outline_(MainWindowOutline()),
       board_(kBoard.width, kBoard.height, kOpaqueBlack),
@@ -36,12 +43,22 @@ Cabinet::Cabinet(PictureBook pictures)
     Invalidate(frame_.Bounds());
 }
 
-const Cabinet::PlayPictures& Cabinet::Play() {
-    if (!play_) {
-        play_ = PlayPictures{pictures_.Load(pictures::kHeader, kKeyBlack), pictures_.Load(pictures::kFrame),
-                             TileSheet(pictures_.Load(pictures::kTiles))};
-    }
-    return *play_;
+const Cabinet::PlayPanelPictures& Cabinet::PlayPanel() {
+    if (!playPanel_)
+        playPanel_ =
+            PlayPanelPictures{pictures_.Load(pictures::kHeader, kKeyBlack), pictures_.Load(pictures::kFrame)};
+    return *playPanel_;
+}
+
+const Image& Cabinet::Title() {
+    if (!title_) title_ = pictures_.Load(pictures::kTitle);
+    return *title_;
+}
+
+// The board is drawn behind the title too, so the tiles stay.
+const TileSheet& Cabinet::Tiles() {
+    if (!tiles_) tiles_.emplace(pictures_.Load(pictures::kTiles));
+    return *tiles_;
 }
 
 std::vector<Rect> Cabinet::TakeRepainted() {
@@ -72,7 +89,7 @@ void Cabinet::DrawTile(Surface surface, int x, int y, int tile) {
     const Rect area =
         Rect{x, y, TileSheet::kTileSize, TileSheet::kTileSize}.Intersected(SurfaceImage(surface).Bounds());
     if (area.IsEmpty()) return;
-    Play().tiles.Draw(SurfaceImage(surface), x, y, tile);
+    Tiles().Draw(SurfaceImage(surface), x, y, tile);
     if (panel_ == PanelId::Play) Invalidate(area.Moved(SurfaceRect(surface).TopLeft()));
 }
 
@@ -87,6 +104,11 @@ void Cabinet::SetLabel(LabelId label, const std::string& text) {
 bool Cabinet::ShowPanel(PanelId panel) {
     if (panel == panel_) return false;
     panel_ = panel;
+    if (panel == PanelId::Play) {
+        title_.reset();
+    } else {
+        playPanel_.reset();
+    }
     Invalidate(kPlayPanel.United(kTitlePanel));
     return panel == PanelId::Play;
 }
@@ -165,8 +187,7 @@ void Cabinet::Invalidate(const Rect& area) {
 // Bottom to top, as the window's parts lie over each other.
 void Cabinet::Repaint(const Rect& area) {
     frame_.Fill(area, kClear);
-    frame_.Draw(wood_, {0, 0, kCabinetPicture.width, kCabinetPicture.height}, kCabinetPicture.TopLeft(),
-                area);
+    frame_.Draw(wood_, wood_.Bounds(), {0, 0}, area);
     PaintGlyphButton(kCloseButton, close_, closeLook_, area);
     PaintGlyphButton(kMinimizeButton, minimize_, minimizeLook_, area);
     if (!area.Intersected({kSignatureAt.x, kSignatureAt.y, frame_.Width(), font_.Height() * kLargeTextScale})
@@ -200,7 +221,7 @@ void Cabinet::PaintPlayPanel(const Rect& area) {
     const Rect clip = kPlayPanel.Intersected(area);
     if (clip.IsEmpty()) return;
     frame_.Fill(clip, kOpaqueBlack);
-    const PlayPictures& play = Play();
+    const PlayPanelPictures& play = PlayPanel();
     frame_.DrawScaled(play.header, play.header.Bounds(), InPlayPanel(kHeaderPicture), clip);
     frame_.Draw(play.boardFrame, play.boardFrame.Bounds(), InPlayPanel(kFramePicture).TopLeft(), clip);
     for (const Surface surface : {Surface::Board, Surface::Palette}) {
@@ -223,7 +244,7 @@ void Cabinet::PaintTitlePanel(const Rect& area) {
     if (clip.IsEmpty()) return;
     frame_.Fill(clip, kOpaqueBlack);
     const Rect shown = TitleShown();
-    frame_.Draw(title_, {0, 0, shown.width, shown.height}, shown.TopLeft(), clip);
+    frame_.Draw(Title(), {0, 0, shown.width, shown.height}, shown.TopLeft(), clip);
     if (glint_ >= 1 && glint_ <= kGlintCount)
         frame_.Draw(glints_[glint_ - 1], glints_[glint_ - 1].Bounds(), InTitlePanel(kGlint).TopLeft(),
                     InTitlePanel(kGlint).Intersected(clip));

@@ -80,18 +80,24 @@ private:
     void PaintTitlePanel(const Rect& area);
     void ClearOutsideOutline(const Rect& area);
 
-    struct PlayPictures {
+    // A panel's large pictures are decoded when it shows and let go when it
+    // hides: the window never needs both panels' at once.
+    struct PlayPanelPictures {
         Image header, boardFrame;
-        TileSheet tiles;
     };
-    const PlayPictures& Play();
+    const PlayPanelPictures& PlayPanel();
+    const Image& Title();
+    const TileSheet& Tiles();
 
     // Pictures.
     PictureBook pictures_;
-    Image wood_, close_, minimize_, title_;
+    Image wood_;  // only the part on the window
+    Image close_, minimize_;
     std::array<Image, 4> glints_;
     BitmapFont font_;
-    std::optional<PlayPictures> play_;
+    std::optional<Image> title_;
+    std::optional<PlayPanelPictures> playPanel_;
+    std::optional<TileSheet> tiles_;
     Outline outline_;
 
     // State.

@@ -2,6 +2,8 @@
 // What the pointer does on the painted window.
 #include "frontend/WindowPointer.h"
 
+#include <utility>
+
 namespace ztx::frontend {
 
 namespace {
@@ -39,20 +41,17 @@ void WindowPointer::Press(Point at, MouseButton button) {
             grip_ = Grip::Board;
             boardButtons_ |= Bit(button);
             const Point p = Cabinet::OnBoard(at);
-            host_.Run([&] { game_.PressBoard(button, p.x, p.y); });
-            host_.Present();
-            return;
+            return host_.Run([&] { game_.PressBoard(button, p.x, p.y); });
         }
         case CabinetPart::Palette: {
             const Point p = Cabinet::OnPalette(at);
-            host_.Run([&] { game_.PressPalette(p.x, p.y); });
-            host_.Present();
-            return;
+            return host_.Run([&] { game_.PressPalette(p.x, p.y); });
         }
         default: return;
     }
     host_.CapturePointer();
     ShowGlyphLooks(part);
+    host_.Present();
 }
 
 void WindowPointer::Move(Point at) {
@@ -64,11 +63,9 @@ void WindowPointer::Move(Point at) {
             return;
         case Grip::Board: {
             const Point p = Cabinet::OnBoard(at);
-            host_.Run([&] { game_.DragOnBoard(p.x, p.y); });
-            host_.Present();
-            return;
+            return host_.Run([&] { game_.DragOnBoard(p.x, p.y); });
         }
-        default: ShowGlyphLooks(cabinet_.PartAt(at));
+        default: ShowGlyphLooks(cabinet_.PartAt(at)); host_.Present();
     }
 }
 
@@ -76,34 +73,42 @@ void WindowPointer::Release(Point at, MouseButton button) {
     const CabinetPart under = cabinet_.PartAt(at);
     const Grip released = grip_;
     if (released == Grip::Board) {
-        boardButtons_ &= ~Bit(button);
-        const Point p = Cabinet::OnBoard(at);
-        host_.Run([&] { game_.ReleaseBoard(p.x, p.y); });
         // The board keeps the pointer while any button is still held on it.
-        if (boardButtons_ != 0) return host_.Present();
+        boardButtons_ &= ~Bit(button);
+        if (boardButtons_ == 0) LetGo(under);
+        const Point p = Cabinet::OnBoard(at);
+        return host_.Run([&] { game_.ReleaseBoard(p.x, p.y); });
     }
-    grip_ = Grip::None;
-    if (released != Grip::None) host_.ReleasePointer();
-    ShowGlyphLooks(under);
+    LetGo(under);
     // A click is a press and a release of the left button on the same part.
-    if (button != MouseButton::Left) return;
+    const bool click = button == MouseButton::Left;
+    if (click && released == Grip::TitlePicture && under == CabinetPart::TitlePicture)
+        return host_.Run([this] { game_.StartNewGame(); });
+    host_.Present();
+    if (!click) return;
     if (released == Grip::Close && under == CabinetPart::Close) {
         host_.Close();
     } else if (released == Grip::Minimize && under == CabinetPart::Minimize) {
         host_.Minimize();
-    } else if (released == Grip::TitlePicture && under == CabinetPart::TitlePicture) {
-        host_.Run([this] { game_.StartNewGame(); });
-        host_.Present();
     }
 }
 
-void WindowPointer::Leave() { ShowGlyphLooks(CabinetPart::Outside); }
+void WindowPointer::Leave() {
+    ShowGlyphLooks(CabinetPart::Outside);
+    host_.Present();
+}
 
 void WindowPointer::CaptureLost() {
     if (grip_ == Grip::None) return;
     grip_ = Grip::None;
     boardButtons_ = 0;
     ShowGlyphLooks(CabinetPart::Outside);
+    host_.Present();
+}
+
+void WindowPointer::LetGo(CabinetPart under) {
+    if (std::exchange(grip_, Grip::None) != Grip::None) host_.ReleasePointer();
+    ShowGlyphLooks(under);
 }
 
 void WindowPointer::ShowGlyphLooks(CabinetPart under) {
@@ -115,7 +120,6 @@ void WindowPointer::ShowGlyphLooks(CabinetPart under) {
     };
     cabinet_.SetCloseLook(look(CabinetPart::Close, Grip::Close));
     cabinet_.SetMinimizeLook(look(CabinetPart::Minimize, Grip::Minimize));
-    host_.Present();
 }
 
 }  // namespace ztx::frontend

@@ -20,10 +20,11 @@ class WindowHost {
 public:
     virtual ~WindowHost() = default;
 
-    // Runs a handler of the game; a failure it raises goes to the error box.
+    // Runs a handler of the game, then presents; a failure it raises goes to
+    // the error box.
     virtual void Run(const std::function<void()>& handler) = 0;
     // Puts the parts of the cabinet's picture repainted since the last time
-    // on the screen.
+    // on the screen. Each pointer event presents once: by this or by Run.
     virtual void Present() = 0;
     // Every move and the release go to the window until the release, even
     // outside it. A toolkit that does so by itself leaves these alone.
@@ -55,7 +56,11 @@ private:
     // What a pressed button holds until it is released.
     enum class Grip { None, Drag, Close, Minimize, TitlePicture, Board };
 
+    // Draws the glyphs' looks for the pointer over that part; presenting is
+    // left to the event, which presents once.
     void ShowGlyphLooks(CabinetPart under);
+    // Nothing is held any more: the pointer goes back to the window system.
+    void LetGo(CabinetPart under);
 
     Cabinet& cabinet_;
     Game& game_;

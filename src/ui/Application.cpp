@@ -2,6 +2,10 @@
 // The application object, with failures caught at the event boundary.
 #include "ui/Application.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QSettings>
 #include <exception>  // ztx::Failure is one of these
 
@@ -15,6 +19,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // and column widths in the user's settings: they are sent where no file
     // can be made or read.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+void Application::ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    // The pictures are decoded through a second copy and each panel's are
+    // let go when it hides. glibc would keep such blocks in its heap once
+    // one was freed, raising its threshold for pages of their own.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
 }
 
 void Application::PreferSocketUploads() {

@@ -14,6 +14,8 @@ public:
 
     // Before the application starts: frames go to X over the socket rather
     // than through shared memory, unless the user chose otherwise.
+    // Large pictures in pages of their own, given back when they go.
+    static void ReturnLargeBlocks();
     static void PreferSocketUploads();
 
     bool notify(QObject* receiver, QEvent* event) override;

@@ -42,8 +42,9 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     BuildMenus();
     BuildTimers();
     ShapeWindow(*this, MainWindowShape());
-    platform_ =
-        std::make_unique<QtPlatform>(cabinet_, PlatformParts{*this, timers(), sound_, [this] { Present(); }});
+    platform_ = std::make_unique<QtPlatform>(
+        cabinet_, *this,
+        frontend::DesktopParts{timers(), sound_, ApplicationTitle().toStdString(), [this] { Present(); }});
     platform_->onPlayShown = [this] {
         frontend::ShowPlaySurfaces(*game_, [this](const std::function<void()>& handler) { Run(handler); });
     };

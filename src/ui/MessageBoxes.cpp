@@ -8,6 +8,7 @@
 
 #include "frontend/AppTitle.h"
 #include "frontend/BoxTexts.h"
+#include "frontend/ErrorBoxes.h"
 
 namespace ztx::ui {
 
@@ -36,15 +37,16 @@ void ShowMessageBox(QWidget* parent, const frontend::BoxTexts& texts) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    static bool open = false;
-    if (open) return;
-    open = true;
-    const frontend::BoxTexts texts =
-        frontend::ErrorBoxTexts(text.toStdString(), ApplicationTitle().toStdString());
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(texts.caption),
-                    QString::fromStdString(texts.message), QMessageBox::Ok, parent);
-    Run(box);
-    open = false;
+    // Every path to an error box keeps the one rule: a tick inside an open
+    // box's loop may fail again.
+    static frontend::ErrorBoxes boxes;
+    const std::string message = text.toStdString();
+    boxes.ShowModal(message, [&] {
+        const frontend::BoxTexts texts = frontend::ErrorBoxTexts(message, ApplicationTitle().toStdString());
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(texts.caption),
+                        QString::fromStdString(texts.message), QMessageBox::Ok, parent);
+        Run(box);
+    });
 }
 
 }  // namespace ztx::ui

@@ -7,33 +7,21 @@
 #include <QStandardPaths>
 #include <QWidget>
 #include <filesystem>
+#include <utility>
 
 #include "board/ScreenFolderChoice.h"
-#include "sound/GameSounds.h"
 #include "ui/MessageBoxes.h"
 
 namespace ztx::ui {
 
-QtPlatform::QtPlatform(frontend::Cabinet& cabinet, PlatformParts parts)
-    : RasterPlatform(cabinet), parts_(std::move(parts)) {}
+QtPlatform::QtPlatform(frontend::Cabinet& cabinet, QWidget& window, frontend::DesktopParts parts)
+    : DesktopPlatform(cabinet, std::move(parts)), window_(window) {}
 
-void QtPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
-    parts_.timers.Switch(timer, enabled, intervalMs);
+void QtPlatform::OpenMessageBox(const frontend::BoxTexts& box) { ShowMessageBox(&window_, box); }
+
+void QtPlatform::OpenErrorBox(const std::string& text) {
+    ShowErrorBox(&window_, QString::fromStdString(text));
 }
-
-// A box or dialog holds up the handler that opens it: what the handler drew
-// so far is put on the screen first.
-void QtPlatform::ShowOutcome(PlayOutcome outcome) {
-    parts_.present();
-    ShowMessageBox(&parts_.window, frontend::OutcomeBoxTexts(outcome, ApplicationTitle().toStdString()));
-}
-
-void QtPlatform::ShowError(const std::string& text) {
-    parts_.present();
-    ShowErrorBox(&parts_.window, QString::fromStdString(text));
-}
-
-void QtPlatform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
 
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
 

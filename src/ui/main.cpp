@@ -4,6 +4,7 @@
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
+    ztx::ui::Application::ReturnLargeBlocks();
     ztx::ui::Application::PreferSocketUploads();
     ztx::ui::Application app(argc, argv);
     ztx::ui::MainWindow window;

@@ -45,7 +45,6 @@ void WebFrontEnd::Start() {
         frontend::ShowPlaySurfaces(game_, [this](const std::function<void()>& handler) { Run(handler); });
     };
     Run([this] { game_.StartUp(); });
-    platform_.Present();
 }
 
 void WebFrontEnd::LayOutControls() {
@@ -71,10 +70,13 @@ void WebFrontEnd::DescribeAbout() {
     page_.SetAboutButton(frontend::kAboutOk, frontend::kAboutOkButton);
 }
 
-void WebFrontEnd::Run(const std::function<void()>& handler) { RunHandler(game_, handler); }
+void WebFrontEnd::Run(const std::function<void()>& handler) {
+    RunHandler(game_, handler);
+    platform_.Present();
+}
 
 void WebFrontEnd::RunAsking(const std::function<void()>& handler) {
-    Run(handler);
+    RunHandler(game_, handler);
     if (const std::optional<frontend::PathQuestion> question = platform_.Asked().Take()) {
         dialogOpen_ = true;
         timers_.Hold(TimerId::Ball);
@@ -86,10 +88,9 @@ void WebFrontEnd::RunAsking(const std::function<void()>& handler) {
 bool WebFrontEnd::AnswerDialog(std::optional<std::string> path) {
     if (!std::exchange(dialogOpen_, false)) return false;
     timers_.Release(TimerId::Ball);
-    const int errorsBefore = platform_.ErrorsShown();
+    const int errorsBefore = platform_.ErrorsRaised();
     Run([&] { game_.AnswerFileDialog(path); });
-    platform_.Present();
-    return path && platform_.ErrorsShown() == errorsBefore;
+    return path && platform_.ErrorsRaised() == errorsBefore;
 }
 
 std::optional<Millis> WebFrontEnd::NextDue() const {
@@ -101,8 +102,9 @@ std::optional<Millis> WebFrontEnd::NextDue() const {
 void WebFrontEnd::Wake() {
     timers_.RunDue([this](TimerId timer) {
         frontend::LogTick(timer);
-        Run([this, timer] { game_.OnTick(timer); });
+        RunHandler(game_, [this, timer] { game_.OnTick(timer); });
     });
+    // Ticks due together are shown together.
     platform_.Present();
 }
 
@@ -132,7 +134,6 @@ void WebFrontEnd::PressButton(frontend::ButtonId id) {
     const frontend::ButtonControl& button = frontend::Button(id);
     if (button.press != frontend::ButtonPress::Command) return;
     Run([this, &button] { std::invoke(button.command, game_); });
-    platform_.Present();
 }
 
 void WebFrontEnd::MenuOpened() { timers_.Hold(TimerId::Ball); }

@@ -75,7 +75,7 @@ public:
 
 private:
     void LayOutControls();
-    // Runs a handler; a failure goes to the error box.
+    // Runs a handler and shows what it drew; a failure goes to the error box.
     void Run(const std::function<void()>& handler) override;
     // What the pointer rules ask of the page's window, which stays where
     // the page put it.

@@ -2,46 +2,43 @@
 // The platform interface on a web page.
 #include "web/WebPlatform.h"
 
+#include <utility>
+
 namespace ztx::web {
 
 WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, frontend::Pacers& timers,
                          sound::GameSounds& sounds, std::string applicationTitle, ScreenFolders screens)
-    : RasterPlatform(cabinet),
+    : RasterPlatform(cabinet, timers, sounds, std::move(applicationTitle)),
       page_(page),
-      timers_(timers),
-      sounds_(sounds),
-      applicationTitle_(std::move(applicationTitle)),
       screens_(std::move(screens)) {}
 
-void WebPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
-    timers_.Switch(timer, enabled, intervalMs);
-}
-
 void WebPlatform::ShowOutcome(PlayOutcome outcome) {
-    OpenBox(frontend::OutcomeBoxTexts(outcome, applicationTitle_), false);
+    OpenBox(frontend::OutcomeBoxTexts(outcome, ApplicationTitle()), std::nullopt);
 }
 
 void WebPlatform::ShowError(const std::string& text) {
-    ++errorsShown_;
-    OpenBox(frontend::ErrorBoxTexts(text, applicationTitle_), true);
+    ++errorsRaised_;
+    if (errorBoxes_.Opens(text)) OpenBox(frontend::ErrorBoxTexts(text, ApplicationTitle()), text);
 }
 
 // On the desktop a box stops the handler until it closes, with both play
 // timers off. Here the handler runs on at once, so the timers are held and
 // its later drawing waits behind the box.
-void WebPlatform::OpenBox(const frontend::BoxTexts& box, bool error) {
+void WebPlatform::OpenBox(const frontend::BoxTexts& box, std::optional<std::string> error) {
     if (!BoxOpen()) {
         Present();
-        timers_.HoldAll();
+        timers().HoldAll();
     }
-    ++boxesOpen_;
-    page_.OpenBox(box.caption, box.message, error);
+    page_.OpenBox(box.caption, box.message, error.has_value());
+    boxes_.push_back(std::move(error));
 }
 
 void WebPlatform::BoxClosed() {
-    if (boxesOpen_ == 0) return;
-    if (--boxesOpen_ > 0) return;
-    timers_.ReleaseAll();
+    if (!BoxOpen()) return;
+    if (const std::optional<std::string>& error = boxes_.front()) errorBoxes_.Closed(*error);
+    boxes_.pop_front();
+    if (BoxOpen()) return;
+    timers().ReleaseAll();
     Present();
 }
 
@@ -49,7 +46,5 @@ void WebPlatform::Present() {
     if (BoxOpen()) return;
     for (const frontend::Rect& area : cabinet().TakeRepainted()) page_.Present(cabinet().Frame(), area);
 }
-
-void WebPlatform::PlaySound(Cue cue) { sounds_.Play(cue); }
 
 }  // namespace ztx::web

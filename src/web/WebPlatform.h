@@ -5,13 +5,13 @@
 // the drawing done meanwhile is shown when the last one closes.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 
-#include "frontend/AskedPath.h"
 #include "frontend/BoxTexts.h"
-#include "frontend/Pacers.h"
+#include "frontend/ErrorBoxes.h"
 #include "frontend/RasterPlatform.h"
-#include "sound/GameSounds.h"
 #include "web/Page.h"
 
 namespace ztx::web {
@@ -21,36 +21,28 @@ public:
     WebPlatform(frontend::Cabinet& cabinet, Page& page, frontend::Pacers& timers, sound::GameSounds& sounds,
                 std::string applicationTitle, ScreenFolders screens);
 
-    void SwitchTimer(TimerId timer, bool enabled, int intervalMs) override;
     void ShowOutcome(PlayOutcome outcome) override;
     void ShowError(const std::string& text) override;
-    void AskPath(FileDialogKind kind, const FileDialogRequest& request) override {
-        asked_.Ask(kind, request);
-    }
-    void PlaySound(Cue cue) override;
     std::string CurrentDirectory() override { return "/"; }
     ScreenFolders LocateScreens() override { return screens_; }
 
-    const std::string& ApplicationTitle() const { return applicationTitle_; }
     // Puts what was drawn since on the screen, unless a box is open.
     void Present();
     void BoxClosed();
-    bool BoxOpen() const { return boxesOpen_ > 0; }
-    // Error boxes opened so far: a handler that raised one did not finish.
-    int ErrorsShown() const { return errorsShown_; }
-    frontend::AskedPath& Asked() { return asked_; }
+    bool BoxOpen() const { return !boxes_.empty(); }
+    // Errors raised so far: a handler that raised one did not finish.
+    int ErrorsRaised() const { return errorsRaised_; }
 
 private:
-    void OpenBox(const frontend::BoxTexts& box, bool error);
+    // Opens the box on the page; an error box carries its message.
+    void OpenBox(const frontend::BoxTexts& box, std::optional<std::string> error);
 
     Page& page_;
-    frontend::Pacers& timers_;
-    sound::GameSounds& sounds_;
-    std::string applicationTitle_;
     ScreenFolders screens_;
-    frontend::AskedPath asked_;
-    int boxesOpen_ = 0;
-    int errorsShown_ = 0;
+    // The open boxes in the order the page closes them, one after another.
+    std::deque<std::optional<std::string>> boxes_;
+    frontend::ErrorBoxes errorBoxes_;
+    int errorsRaised_ = 0;
 };
 
 }  // namespace ztx::web

@@ -64,8 +64,9 @@ MainWindow::MainWindow(HINSTANCE instance, MessageLoop& loop)
         window_, font_, [this](frontend::ButtonId id) { frontend::PressButton(id, *game_, buttonWindow_); });
     timers_ = std::make_unique<WindowTimers>(window_, loop_.Timers());
     BuildMenus();
-    platform_ = std::make_unique<Win32Platform>(cabinet_,
-                                                PlatformParts{window_, loop_, sound_, [this] { Present(); }});
+    platform_ = std::make_unique<Win32Platform>(
+        cabinet_, window_,
+        frontend::DesktopParts{loop_.Timers(), sound_, ApplicationTitle(), [this] { Present(); }});
     platform_->onPlayShown = [this] {
         frontend::ShowPlaySurfaces(*game_, [this](const std::function<void()>& handler) { Run(handler); });
     };

@@ -4,6 +4,7 @@
 
 #include "board/WideText.h"
 #include "frontend/AppTitle.h"
+#include "frontend/ErrorBoxes.h"
 
 namespace ztx::win32 {
 
@@ -32,13 +33,14 @@ void ShowMessageBox(HWND mainWindow, const frontend::BoxTexts& box) {
 }
 
 void ShowErrorBox(HWND mainWindow, const std::string& text) {
-    static bool open = false;
-    if (open) return;
-    open = true;
-    const frontend::BoxTexts box = frontend::ErrorBoxTexts(text, ApplicationTitle());
-    MessageBoxW(OwnerFor(mainWindow), ToUtf16(box.message).c_str(), ToUtf16(box.caption).c_str(),
-                MB_OK | MB_ICONERROR);
-    open = false;
+    // Every path to an error box keeps the one rule: a tick inside an open
+    // box's loop may fail again, and its box is owned by the open one.
+    static frontend::ErrorBoxes boxes;
+    boxes.ShowModal(text, [&] {
+        const frontend::BoxTexts box = frontend::ErrorBoxTexts(text, ApplicationTitle());
+        MessageBoxW(OwnerFor(mainWindow), ToUtf16(box.message).c_str(), ToUtf16(box.caption).c_str(),
+                    MB_OK | MB_ICONERROR);
+    });
 }
 
 }  // namespace ztx::win32

@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 
+#include <utility>
 #include <vector>
 
 #include "board/ScreenFolderChoice.h"
@@ -35,26 +36,12 @@ std::string PlayerDataFolder() {
 
 }  // namespace
 
-Win32Platform::Win32Platform(frontend::Cabinet& cabinet, PlatformParts parts)
-    : RasterPlatform(cabinet), parts_(std::move(parts)), startFolder_(os::CurrentFolder()) {}
+Win32Platform::Win32Platform(frontend::Cabinet& cabinet, HWND window, frontend::DesktopParts parts)
+    : DesktopPlatform(cabinet, std::move(parts)), window_(window), startFolder_(os::CurrentFolder()) {}
 
-void Win32Platform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
-    parts_.loop.Timers().Switch(timer, enabled, intervalMs);
-}
+void Win32Platform::OpenMessageBox(const frontend::BoxTexts& box) { ShowMessageBox(window_, box); }
 
-// A box or dialog holds up the handler that opens it: what the handler drew
-// so far is put on the screen first.
-void Win32Platform::ShowOutcome(PlayOutcome outcome) {
-    parts_.present();
-    ShowMessageBox(parts_.window, frontend::OutcomeBoxTexts(outcome, ApplicationTitle()));
-}
-
-void Win32Platform::ShowError(const std::string& text) {
-    parts_.present();
-    ShowErrorBox(parts_.window, text);
-}
-
-void Win32Platform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
+void Win32Platform::OpenErrorBox(const std::string& text) { ShowErrorBox(window_, text); }
 
 std::string Win32Platform::CurrentDirectory() { return startFolder_; }
 

@@ -4,6 +4,8 @@
 // shown rows of the title picture, and presses that must start no drag.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frontend/BuiltInAssets.h"
 #include "frontend/Cabinet.h"
 
@@ -61,6 +63,31 @@ TEST_F(CabinetTest, RepaintsOnlyWhatChanged) {
     ASSERT_EQ(repainted.size(), 1u);
     EXPECT_EQ(repainted[0], (Rect{28 + 28 + 32, 32 + 106 + 16, 16, 16}));
     EXPECT_TRUE(IsClear(cabinet_.Frame().Pixel(1, 1))) << "outside the outline";
+}
+
+// A panel's pictures are let go while it hides: shown again, each panel
+// looks as it did, and the board drawn behind the title stays.
+TEST_F(CabinetTest, APanelShownAgainLooksAsBefore) {
+    const auto frameOf = [](Cabinet& cabinet) {
+        cabinet.TakeRepainted();
+        const Image& frame = cabinet.Frame();
+        return std::vector<Argb>(frame.Data(), frame.Data() + frame.Width() * frame.Height());
+    };
+    cabinet_.SetTitleHeight(380);
+    const std::vector<Argb> title = frameOf(cabinet_);
+    cabinet_.ShowPanel(PanelId::Play);
+    cabinet_.DrawTile(Surface::Board, 32, 16, 21);
+    frameOf(cabinet_);
+    cabinet_.ShowPanel(PanelId::Title);
+    cabinet_.DrawTile(Surface::Board, 48, 16, 22);
+    EXPECT_EQ(frameOf(cabinet_), title);
+    cabinet_.ShowPanel(PanelId::Play);
+    // As a cabinet that drew both tiles in play, its pictures never let go.
+    Cabinet drawnInPlay(pictures_);
+    drawnInPlay.ShowPanel(PanelId::Play);
+    drawnInPlay.DrawTile(Surface::Board, 32, 16, 21);
+    drawnInPlay.DrawTile(Surface::Board, 48, 16, 22);
+    EXPECT_EQ(frameOf(cabinet_), frameOf(drawnInPlay));
 }
 
 }  // namespace

@@ -43,8 +43,15 @@ struct Window : WindowHost {
         cabinet.TakeRepainted();
     }
 
-    void Run(const std::function<void()>& handler) override { RunHandler(game, handler); }
-    void Present() override { cabinet.TakeRepainted(); }
+    // As the desktops do: a handler's drawing is presented when it is done.
+    void Run(const std::function<void()>& handler) override {
+        RunHandler(game, handler);
+        Present();
+    }
+    void Present() override {
+        cabinet.TakeRepainted();
+        ++presents;
+    }
     void CapturePointer() override { captures.push_back("capture"); }
     void ReleasePointer() override { captures.push_back("release"); }
     bool HandDragToSystem(MouseButton) override { return systemTakesDrags; }
@@ -56,6 +63,7 @@ struct Window : WindowHost {
 
     void Do(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
+            presents = 0;
             switch (step.kind) {
                 case Step::Press: pointer.Press(step.at, step.button); break;
                 case Step::Move: pointer.Move(step.at); break;
@@ -63,6 +71,8 @@ struct Window : WindowHost {
                 case Step::Leave: pointer.Leave(); break;
                 case Step::Lost: pointer.CaptureLost(); break;
             }
+            presentsPerStep.push_back(presents);
+            unshown += cabinet.TakeRepainted().size();
         }
     }
 
@@ -81,6 +91,9 @@ struct Window : WindowHost {
     std::vector<std::string> asked;
     std::vector<std::string> captures;
     bool systemTakesDrags = false;
+    int presents = 0;
+    std::vector<int> presentsPerStep;
+    std::size_t unshown = 0;  // repainted parts an event left off the screen
 };
 
 struct WindowPointerTest : ::testing::Test, testing::GameFixture {};
@@ -214,6 +227,44 @@ TEST_F(WindowPointerTest, TheBoardAndPaletteGetTheirPresses) {
     const std::string painted = Cell(3, 4);
     EXPECT_NE(painted, "");
     EXPECT_EQ(Cells({{4, 4}, {5, 4}, {6, 4}}), (std::vector<std::string>{painted, "", ""}));
+}
+
+// Every pointer event puts what it changed on the screen, and only once:
+// a handler's run presents, so the event presents no more after it.
+TEST_F(WindowPointerTest, EachEventPresentsOnce) {
+    game.StartDesigner();
+    const Point onTitle{kTitlePanel.left + kTitlePictureAt.x + 100, kTitlePanel.top + kTitlePictureAt.y + 10};
+    const struct Case {
+        const char* name;
+        bool designer;
+        std::vector<Step> steps;
+        std::vector<int> presents;
+    } cases[] = {
+        {"glyph looks",
+         false,
+         {{Step::Move, kOnClose}, {Step::Press, kOnClose}, {Step::Release, kOnMinimize}, {Step::Leave}},
+         {1, 1, 1, 1}},
+        {"a close click", false, {{Step::Press, kOnClose}, {Step::Release, kOnClose}}, {1, 1}},
+        {"a title click", false, {{Step::Press, onTitle}, {Step::Release, onTitle}}, {1, 1}},
+        {"the palette", true, {{Step::Press, OnSlot(2)}, {Step::Release, OnSlot(2)}}, {1, 1}},
+        {"a stroke with two buttons",
+         true,
+         {{Step::Press, OnCell(3, 4)},
+          {Step::Move, OnCell(4, 4)},
+          {Step::Press, OnCell(4, 4), MouseButton::Right},
+          {Step::Release, OnCell(4, 4), MouseButton::Right},
+          {Step::Release, OnCell(5, 4)}},
+         {1, 1, 1, 1, 1}},
+        {"a held glyph lost", false, {{Step::Press, kOnMinimize}, {Step::Lost}}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        Window window(game);
+        if (c.designer) window.cabinet.ShowPanel(PanelId::Play);
+        window.cabinet.TakeRepainted();
+        window.Do(c.steps);
+        EXPECT_EQ(window.presentsPerStep, c.presents) << c.name;
+        EXPECT_EQ(window.unshown, 0u) << c.name;
+    }
 }
 
 // A click on the shown title picture starts a game; a press there released

@@ -3,11 +3,13 @@
 # The real program in a real X server: the window's shape lets the screen
 # behind show outside the rounded rectangle, "&Play Game" starts a ball that
 # moves, a drag on the wood moves the window, and the shipped screen A plays.
-# Usage: real_window.sh <Zentrix binary> <folder for screenshots> <shipped Levels folder>
+# Usage: real_window.sh <Zentrix binary> <ztx> <folder for screenshots> <shipped Levels folder>
 set -euo pipefail
 program=$1
-shots=$2
-shipped=$3
+ztx=$2
+shots=$3
+shipped=$4
+eval "$("$ztx" layout)"
 
 source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/../support/test_screens.sh"
@@ -36,12 +38,12 @@ start_game() {
 # Presses "&Play Game" and takes two looks at the board half a second apart;
 # sets changed (pixels that differ) and white (white pixels in the second).
 play_and_look() {  # folder screenshot
-  xdotool mousemove $((X + 56)) $((Y + 506)) click 1
+  xdotool mousemove $((X + PLAY_GAME_CX)) $((Y + PLAY_GAME_CY)) click 1
   sleep 1
   import -window root "$1/first.png"
   sleep 0.5
   import -window root "$2"
-  local board="480x288+$((X + 56))+$((Y + 138))"
+  local board="${BOARD_W}x$BOARD_H+$((X + BOARD_X))+$((Y + BOARD_Y))"
   convert "$1/first.png" -crop "$board" +repage "$1/board1.png"
   convert "$2" -crop "$board" +repage "$1/board2.png"
   white=$(convert "$1/board2.png" -fill black +opaque white -format '%[fx:int(mean*w*h+.5)]' info:)
@@ -57,20 +59,22 @@ start_game "$small"
 title="$shots/real_window_title.png"
 import -window root "$title"
 expect "top-left corner outside the shape" "$(pixel "$title" "$X" "$Y")" 255,255,255
-expect "top-right corner outside the shape" "$(pixel "$title" $((X + 583)) "$Y")" 255,255,255
-expect "bottom rows outside the shape" "$(pixel "$title" $((X + 292)) $((Y + 548)))" 255,255,255
-expect "bottom-left corner outside the shape" "$(pixel "$title" $((X + 2)) $((Y + 543)))" 255,255,255
-expect "left edge inside the shape" "$(pixel "$title" "$X" $((Y + 272)))" '!255,255,255'
-expect "top edge inside the shape" "$(pixel "$title" $((X + 292)) "$Y")" '!255,255,255'
-expect "last row inside the shape" "$(pixel "$title" $((X + 292)) $((Y + 544)))" '!255,255,255'
+expect "top-right corner outside the shape" "$(pixel "$title" $((X + WINDOW_W - 1)) "$Y")" 255,255,255
+expect "bottom rows outside the shape" "$(pixel "$title" $((X + WINDOW_CX)) $((Y + SHAPE_H + 3)))" 255,255,255
+expect "bottom-left corner outside the shape" \
+  "$(pixel "$title" $((X + SHAPE_CORNER_INDENT - 1)) $((Y + SHAPE_H - 1)))" 255,255,255
+expect "left edge inside the shape" "$(pixel "$title" "$X" $((Y + SHAPE_CY)))" '!255,255,255'
+expect "top edge inside the shape" "$(pixel "$title" $((X + WINDOW_CX)) "$Y")" '!255,255,255'
+expect "last row inside the shape" "$(pixel "$title" $((X + WINDOW_CX)) $((Y + SHAPE_H - 1)))" '!255,255,255'
 
 play_and_look "$small" "$work/small.png"
 expect "the ball is on the board (white pixels)" "$white" 21
 expect "the ball moved (changed pixels)" "$changed" '!0'
 
 # A drag on the wood moves the window with the pressed point under the cursor.
-xdotool mousemove $((X + 8)) $((Y + 300)) mousedown 1 mousemove $((X + 28)) $((Y + 310)) sleep 0.2 \
-  mousemove $((X + 48)) $((Y + 320)) sleep 0.2 mouseup 1
+xdotool mousemove $((X + LEFT_WOOD_X)) $((Y + LEFT_WOOD_Y)) mousedown 1 \
+  mousemove $((X + LEFT_WOOD_X + 20)) $((Y + LEFT_WOOD_Y + 10)) sleep 0.2 \
+  mousemove $((X + LEFT_WOOD_X + 40)) $((Y + LEFT_WOOD_Y + 20)) sleep 0.2 mouseup 1
 sleep 0.5
 startX=$X startY=$Y
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -6,11 +6,13 @@
 # minimize buttons work. Weston runs inside a private X server, whose input
 # xdotool sends on to the game as Wayland input; screenshots come from the
 # compositor itself.
-# Usage: wayland_window.sh <Zentrix binary> <folder for screenshots> <background picture>
+# Usage: wayland_window.sh <Zentrix binary> <ztx> <folder for screenshots> <background picture>
 set -euo pipefail
 program=$1
-shots=$2
-background=$3
+ztx=$2
+shots=$3
+background=$4
+eval "$("$ztx" layout)"
 
 source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/../support/screenshots.sh"
@@ -81,34 +83,41 @@ for _ in $(seq 40); do  # the shell draws the desktop a little after the composi
 done
 start_game "$work/game.log"
 
-# Only the rounded shape's 584 x 545 pixels differ from the desktop: the
-# corners and the rows below it show it unchanged.
+# Only the rounded shape's pixels differ from the desktop: the corners and
+# the rows below it show it unchanged.
+shape=${SHAPE_W}x$SHAPE_H
 title=$shots/wayland_title.png
-await_box "$desktop" "$title" 584x545
+await_box "$desktop" "$title" "$shape"
 same_as_desktop() {  # file x y
   expect "$(printf '(%d, %d) shows the desktop' $(($2 - X)) $(($3 - Y)))" "$(pixel "$1" "$2" "$3")" \
     "$(pixel "$desktop" "$2" "$3")"
 }
-for corner in "0 0" "42 0" "583 0" "541 0" "0 544" "583 544" "292 545" "292 551"; do
+right=$((SHAPE_W - 1)) last=$((SHAPE_H - 1)) indent=$((SHAPE_CORNER_INDENT - 1))
+for corner in "0 0" "$indent 0" "$right 0" "$((right - indent)) 0" "0 $last" "$right $last" "$SHAPE_CX $SHAPE_H" \
+  "$SHAPE_CX $((WINDOW_H - 1))"; do
   set -- $corner
   same_as_desktop "$title" $((X + $1)) $((Y + $2))
 done
-# The wood of the cabinet is the background picture, drawn from (-5, -5).
+# The wood of the cabinet is the background picture, drawn where the layout puts it.
 convert "$title" -crop "16x400+$X+$((Y + 72))" +repage "$work/wood.png"
-convert "$background" -crop 16x400+5+77 +repage "$work/wood-picture.png"
+convert "$background" -crop "16x400+$((-CABINET_PICTURE_X))+$((72 - CABINET_PICTURE_Y))" +repage \
+  "$work/wood-picture.png"
 expect "the cabinet's left wood (differing pixels)" \
   "$(compare -metric AE "$work/wood.png" "$work/wood-picture.png" null: 2>&1 || true)" 0
 
-# The About box changes only the pixels of its ellipse, 308 x 302 from (20, 16):
+# The About box changes only the pixels of its ellipse:
 # the corners of that box show what lies behind too. The designer's empty
 # board keeps the window still behind it ("&Screen Designer >", then its
 # first item). The About button's focus ring goes while the box is open, so
 # the button is left out of the comparison; the compositor places the box
 # anew each time it opens, and a box whose edge meets the button is opened again.
-xdotool mousemove $((X + 322)) $((Y + 506)) click 1 sleep 0.7 mousemove $((X + 403)) $((Y + 506)) click 1
+# The menu opens at the button's top-right corner.
+xdotool mousemove $((X + DESIGNER_CX)) $((Y + DESIGNER_CY)) click 1 sleep 0.7 \
+  mousemove $((X + DESIGNER_X + DESIGNER_W + 30)) $((Y + DESIGNER_CY)) click 1
 for _ in $(seq 20); do
   shoot "$work/designer.png"
-  [ "$(pixel "$work/designer.png" $((X + 48)) $((Y + 216)))" = 0,235,0 ] && break  # the board's green frame
+  # The board's green frame, 8 pixels left of the board.
+  [ "$(pixel "$work/designer.png" $((X + BOARD_X - 8)) $((Y + BOARD_CY)))" = 0,235,0 ] && break
   sleep 0.25
 done
 xdotool key Tab  # from "&Screen Designer >" to "&About"
@@ -117,7 +126,9 @@ designer=$work/designer.png
 shoot "$designer"
 about=$shots/wayland_about.png
 without_button() {  # file -> file with the About button blacked out
-  convert "$1" -fill black -draw "rectangle $((X + 376)),$((Y + 496)) $((X + 448)),$((Y + 516))" "$1.masked.png"
+  convert "$1" -fill black -draw \
+    "rectangle $((X + ABOUT_X)),$((Y + ABOUT_Y)) $((X + ABOUT_X + ABOUT_W - 1)),$((Y + ABOUT_Y + ABOUT_H - 1))" \
+    "$1.masked.png"
 }
 without_button "$designer"
 box=""
@@ -128,15 +139,16 @@ for _ in $(seq 5); do
     shoot "$about"
     without_button "$about"
     box=$(differing_box "$designer.masked.png" "$about.masked.png")
-    [ "${box%%x*}" -ge 300 ] 2>/dev/null && break
+    [ "${box%%x*}" -ge $((ABOUT_ELLIPSE_W - 8)) ] 2>/dev/null && break
   done
-  [ "${box%%+*}" = 308x302 ] && break
+  [ "${box%%+*}" = "${ABOUT_ELLIPSE_W}x$ABOUT_ELLIPSE_H" ] && break
   xdotool key Return
 done
-expect "the About box's changed pixels" "${box%%+*}" 308x302
+expect "the About box's changed pixels" "${box%%+*}" "${ABOUT_ELLIPSE_W}x$ABOUT_ELLIPSE_H"
 aboutX=$(echo "$box" | cut -d+ -f2)
 aboutY=$(echo "$box" | cut -d+ -f3)
-for corner in "0 0" "307 0" "0 301" "307 301"; do
+for corner in "0 0" "$((ABOUT_ELLIPSE_W - 1)) 0" "0 $((ABOUT_ELLIPSE_H - 1))" \
+  "$((ABOUT_ELLIPSE_W - 1)) $((ABOUT_ELLIPSE_H - 1))"; do
   set -- $corner
   x=$((aboutX + $1)) y=$((aboutY + $2))
   expect "About box corner ($1, $2) shows what lies behind" "$(pixel "$about" $x $y)" "$(pixel "$designer" $x $y)"
@@ -145,23 +157,24 @@ xdotool key Return
 
 # Dragging the wood with either button moves the window by as much.
 for button in 1 3; do
-  xdotool mousemove $((X + 8)) $((Y + 300)) mousedown "$button" sleep 0.2 mousemove $((X + 28)) $((Y + 310)) \
-    sleep 0.2 mousemove $((X + 48)) $((Y + 320)) sleep 0.2 mouseup "$button"
+  xdotool mousemove $((X + LEFT_WOOD_X)) $((Y + LEFT_WOOD_Y)) mousedown "$button" sleep 0.2 \
+    mousemove $((X + LEFT_WOOD_X + 20)) $((Y + LEFT_WOOD_Y + 10)) sleep 0.2 \
+    mousemove $((X + LEFT_WOOD_X + 40)) $((Y + LEFT_WOOD_Y + 20)) sleep 0.2 mouseup "$button"
   startX=$X startY=$Y
-  await_box "$desktop" "$work/dragged.png" 584x545 "$X+$Y"
+  await_box "$desktop" "$work/dragged.png" "$shape" "$X+$Y"
   expect "button $button drags the window" "$((X - startX)),$((Y - startY))" 40,20
 done
 
 # The close button ends the program.
-xdotool mousemove $((X + 531)) $((Y + 7)) click 1
+xdotool mousemove $((X + CLOSE_CX)) $((Y + CLOSE_CY)) click 1
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the close button left the program running"
 wait "$app" || fail "the program ended with status $?"
 
 # The minimize button takes the window off the desktop; the program runs on.
 start_game "$work/second.log"
-await_box "$desktop" "$work/second.png" 584x545
-xdotool mousemove $((X + 515)) $((Y + 7)) click 1
+await_box "$desktop" "$work/second.png" "$shape"
+xdotool mousemove $((X + MINIMIZE_CX)) $((Y + MINIMIZE_CY)) click 1
 for _ in $(seq 20); do
   sleep 0.25
   shoot "$shots/wayland_minimized.png"

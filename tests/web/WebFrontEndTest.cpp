@@ -131,6 +131,21 @@ TEST_F(WebPage, BoxesOpenedTogetherKeepTheWindowFromInputUntilTheLastCloses) {
     EXPECT_EQ(game().SelectedItem, ccMirrorFwd);
 }
 
+// Errors raised while a box is open wait their turn, none dropped, as on the
+// desktop; one whose box is still open or waiting is not shown again.
+TEST_F(WebPage, ErrorsWhileABoxIsOpenWaitTheirTurnAndARepeatIsNotShownAgain) {
+    Start();
+    const auto notKept = [](const std::string& name) {
+        return "error [Zentrix] This browser would not keep " + name + ".\nIt is downloaded as a file only.";
+    };
+    for (const char* name : {"A.ztx", "B.ztx", "A.ztx", "B.ztx"}) frontEnd->NotKept(name);
+    EXPECT_EQ(page.log, (Lines{notKept("A.ztx"), notKept("B.ztx")}));
+    frontEnd->BoxClosed();
+    frontEnd->NotKept("A.ztx");
+    frontEnd->NotKept("B.ztx");
+    EXPECT_EQ(page.log, (Lines{notKept("A.ztx"), notKept("B.ztx"), notKept("A.ztx")}));
+}
+
 TEST_F(WebPage, TheClockRunsOutWhileAFileDialogIsOpenAndTheAnswerStillOpensTheFile) {
     StartGame({{20, 10, ccEnergyPill}});
     Pass(100);

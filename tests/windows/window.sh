@@ -14,6 +14,7 @@ program=$2
 ztx=$3
 shipped=$4
 shots=$5
+eval "$("$ztx" layout)"
 
 here=$(dirname "$0")
 source "$here/../support/test_screens.sh"
@@ -109,13 +110,13 @@ crop() {  # screenshot geometry out
 # The parts of a screenshot that the checks read; the board at scale 1 or 2.
 board_of() {  # screenshot out [scale]
   local s=${3:-1}
-  crop "$1" "$((480 * s))x$((288 * s))+$((X + 56 * s))+$((Y + 138 * s))" "$2"
+  crop "$1" "$((BOARD_W * s))x$((BOARD_H * s))+$((X + BOARD_X * s))+$((Y + BOARD_Y * s))" "$2"
 }
 timer_label_of() {  # screenshot out
-  crop "$1" "69x24+$((X + 236))+$((Y + 60))" "$2"
+  crop "$1" "${TIMER_LABEL_W}x$TIMER_LABEL_H+$((X + TIMER_LABEL_X))+$((Y + TIMER_LABEL_Y))" "$2"
 }
 cell_of() {  # screenshot column row out
-  crop "$1" "16x16+$((X + 56 + $2 * 16))+$((Y + 138 + $3 * 16))" "$4"
+  crop "$1" "${CELL}x$CELL+$((X + BOARD_X + $2 * CELL))+$((Y + BOARD_Y + $3 * CELL))" "$4"
 }
 # "drawn" when the board shown is the picture but for the ball's square,
 # which the ball moves over; else how many pixels differ.
@@ -124,11 +125,11 @@ board_drawn_as() {  # picture [scale]
   shoot "$work/board-shot.ppm"
   board_of "$work/board-shot.ppm" "$work/board.png" "$s"
   differ=$(differing_pixels "$work/board.png" "$1")
-  [ "$differ" -le $((2 * 16 * 16 * s * s)) ] && echo drawn || echo "$differ pixels off"
+  [ "$differ" -le $((2 * CELL * CELL * s * s)) ] && echo drawn || echo "$differ pixels off"
 }
 title_pixels_off() {
   shoot "$work/title-shot.ppm"
-  crop "$work/title-shot.ppm" "510x356+$((X + 40))+$((Y + 40))" "$work/title-shown.png"
+  crop "$work/title-shot.ppm" "$title_part+$((X + TITLE_PICTURE_X))+$((Y + TITLE_PICTURE_Y))" "$work/title-shown.png"
   differing_pixels "$work/title-shown.png" "$work/title.png"
 }
 # Sets MENU_X, MENU_Y, MENU_W and MENU_H to the open popup menu's place.
@@ -161,7 +162,8 @@ checked_item() {  # items
 "$ztx" render "$shipped/A.ztx" -o "$work/A.png"
 "$ztx" render "$shipped/K.ztx" -o "$work/K.png"
 "$ztx" render "$shipped/A.ztx" -o "$work/A2.png" --scale 2
-convert "$here/../../assets/title.png" -crop 510x356+0+0 +repage "$work/title.png"
+title_part=${TITLE_PICTURE_W}x$TITLE_ABOVE_GLINTS
+convert "$here/../../assets/title.png" -crop "$title_part+0+0" +repage "$work/title.png"
 
 # --- The shipped screens: taskbar entry, shape, title, menus, play, About.
 home=$work/home
@@ -180,24 +182,25 @@ expect "the main window is owned by the entry's" "$(xprop -id "$main" WM_TRANSIE
 # desktop shows outside the rounded outline.
 await "the title picture is shown (pixels off)" 0 title_pixels_off
 convert "$work/title-shot.ppm" "$shots/windows_title.png"
-expect "top-left corner outside the shape" "$(pixel "$work/title-shot.ppm" "$X" "$Y")" 255,255,255
-expect "top-right corner outside the shape" "$(pixel "$work/title-shot.ppm" $((X + 583)) "$Y")" 255,255,255
-expect "bottom rows outside the shape" "$(pixel "$work/title-shot.ppm" $((X + 292)) $((Y + 548)))" 255,255,255
-expect "left edge inside the shape" "$(pixel "$work/title-shot.ppm" "$X" $((Y + 272)))" '!255,255,255'
-expect "last row inside the shape" "$(pixel "$work/title-shot.ppm" $((X + 292)) $((Y + 544)))" '!255,255,255'
+shot=$work/title-shot.ppm
+expect "top-left corner outside the shape" "$(pixel "$shot" "$X" "$Y")" 255,255,255
+expect "top-right corner outside the shape" "$(pixel "$shot" $((X + WINDOW_W - 1)) "$Y")" 255,255,255
+expect "bottom rows outside the shape" "$(pixel "$shot" $((X + WINDOW_CX)) $((Y + SHAPE_H + 3)))" 255,255,255
+expect "left edge inside the shape" "$(pixel "$shot" "$X" $((Y + SHAPE_CY)))" '!255,255,255'
+expect "last row inside the shape" "$(pixel "$shot" $((X + WINDOW_CX)) $((Y + SHAPE_H - 1)))" '!255,255,255'
 
 # "Play Game" plays screen A as ztx draws it.
-click 56 506
+click "$PLAY_GAME_CX" "$PLAY_GAME_CY"
 await "Play Game shows screen A" drawn board_drawn_as "$work/A.png"
 cp "$work/board-shot.ppm" "$work/a.ppm"
 
 # A palette press and a board press put down a deflector: the cell shows the
 # palette's first item.
-crop "$work/a.ppm" "16x16+$((X + 40))+$((Y + 84))" "$work/palette-item.png"
+crop "$work/a.ppm" "${CELL}x$CELL+$((X + PALETTE_X))+$((Y + PALETTE_Y))" "$work/palette-item.png"
 cell_of "$work/a.ppm" 10 3 "$work/empty-cell.png"
 expect "the cell is empty before" "$(differing_pixels "$work/empty-cell.png" "$work/palette-item.png")" '!0'
-click $((40 + 8)) $((84 + 8))
-click $((56 + 10 * 16 + 8)) $((138 + 3 * 16 + 8))
+click $((PALETTE_X + CELL / 2)) $((PALETTE_Y + CELL / 2))
+click $((BOARD_X + 10 * CELL + CELL / 2)) $((BOARD_Y + 3 * CELL + CELL / 2))
 placed_pixels_off() {
   shoot "$work/placed.ppm"
   cell_of "$work/placed.ppm" 10 3 "$work/placed-cell.png"
@@ -206,9 +209,10 @@ placed_pixels_off() {
 await "the deflector put down is the palette's (pixels off)" 0 placed_pixels_off
 
 # Behind the Start Screen menu the clock counts down and the ball stands still.
-click 136 506
+click "$START_SCREEN_CX" "$START_SCREEN_CY"
 find_menu
-expect "the menu opens at the button's top-right corner" "$MENU_X,$MENU_Y" "$((X + 177)),$((Y + 496))"
+expect "the menu opens at the button's top-right corner" "$MENU_X,$MENU_Y" \
+  "$((X + START_SCREEN_X + START_SCREEN_W)),$((Y + START_SCREEN_Y))"
 expect "the menu checks A at first" "$(checked_item 5)" 0
 shoot "$work/menu1.ppm"
 sleep 1.5
@@ -226,30 +230,35 @@ expect "the clock counts down behind the menu (label pixels changed)" \
 xdotool mousemove $((MENU_X + MENU_W / 2)) $((MENU_Y + 3 + (MENU_H - 6) * 5 / 10)) sleep 0.1 click 1
 await "the menu closes on a choice" 0 viewable "$(xwininfo -root -tree | grep 'has no name.*"zentrix.exe"' |
   grep -v ' 1x1+' | awk '{ print $1; exit }')"
-click 136 506
+click "$START_SCREEN_CX" "$START_SCREEN_CY"
 find_menu
 expect "the check moved to K" "$(checked_item 5)" 2
 xdotool key Escape
 sleep 0.5
-click 56 506
+click "$PLAY_GAME_CX" "$PLAY_GAME_CY"
 await "Play Game after choosing K shows screen K" drawn board_drawn_as "$work/K.png"
 
 # Behind the About box the ball and the clock go on. The box is dragged by
 # its picture into the screen's corner first, off the main window, the
 # pressed point staying under the cursor.
-click 410 506
+click "$ABOUT_CX" "$ABOUT_CY"
 about=$(await_window About)
 eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/A_/')"
-xdotool mousemove $((A_X + 175)) $((A_Y + 40)) mousedown 1 mousemove $((A_X + 150)) $((A_Y + 30)) sleep 0.2 \
-  mousemove $((8 + 175)) $((8 + 40)) sleep 0.2 mouseup 1
+grip_x=$((ABOUT_ELLIPSE_CX + 1)) grip_y=$((ABOUT_ELLIPSE_Y + 24))  # on the ball, above its texts
+xdotool mousemove $((A_X + grip_x)) $((A_Y + grip_y)) mousedown 1 \
+  mousemove $((A_X + grip_x - 25)) $((A_Y + grip_y - 10)) sleep 0.2 \
+  mousemove $((8 + grip_x)) $((8 + grip_y)) sleep 0.2 mouseup 1
 about_place() { xdotool getwindowgeometry "$about" | awk '/Position/ { print $2 }'; }
 await "the About box follows the drag" 8,8 about_place
 sleep 0.5
 shoot "$work/about1.ppm"
 convert "$work/about1.ppm" "$shots/windows_about.png"
-expect "the About box's corner outside the ellipse" "$(pixel "$work/about1.ppm" 10 10)" 255,255,255
-expect "above the ellipse's top" "$(pixel "$work/about1.ppm" $((8 + 174)) $((8 + 14)))" 255,255,255
-expect "inside the ellipse" "$(pixel "$work/about1.ppm" $((8 + 174)) $((8 + 20)))" '!255,255,255'
+expect "the About box's corner outside the ellipse" \
+  "$(pixel "$work/about1.ppm" $((8 + ABOUT_ELLIPSE_X / 2)) $((8 + ABOUT_ELLIPSE_Y / 2)))" 255,255,255
+expect "above the ellipse's top" \
+  "$(pixel "$work/about1.ppm" $((8 + ABOUT_ELLIPSE_CX)) $((8 + ABOUT_ELLIPSE_Y - 2)))" 255,255,255
+expect "inside the ellipse" \
+  "$(pixel "$work/about1.ppm" $((8 + ABOUT_ELLIPSE_CX)) $((8 + ABOUT_ELLIPSE_Y + 4)))" '!255,255,255'
 sleep 1.5
 shoot "$work/about2.ppm"
 board_of "$work/about1.ppm" "$work/about1-board.png"
@@ -267,14 +276,15 @@ key_in "$about" Return
 await "Enter closes the About box" 0 viewable "$about"
 
 # A drag on the wood moves the window with the pressed point under the cursor.
-xdotool mousemove $((X + 8)) $((Y + 300)) mousedown 1 mousemove $((X + 28)) $((Y + 310)) sleep 0.2 \
-  mousemove $((X + 48)) $((Y + 320)) sleep 0.2 mouseup 1
+xdotool mousemove $((X + LEFT_WOOD_X)) $((Y + LEFT_WOOD_Y)) mousedown 1 \
+  mousemove $((X + LEFT_WOOD_X + 20)) $((Y + LEFT_WOOD_Y + 10)) sleep 0.2 \
+  mousemove $((X + LEFT_WOOD_X + 40)) $((Y + LEFT_WOOD_Y + 20)) sleep 0.2 mouseup 1
 main_place() { xdotool getwindowgeometry "$main" | awk '/Position/ { print $2 }'; }
 await "the window follows the drag" "$((X + 40)),$((Y + 20))" main_place
 eval "$(xdotool getwindowgeometry --shell "$main")"
 
 # The minimize glyph hides the window, leaving its taskbar entry.
-click 516 8
+click "$MINIMIZE_CX" "$MINIMIZE_CY"
 await "minimized, the window is hidden" 0 viewable "$main"
 # Restored from the taskbar (a window manager sets the entry's WM_STATE), it
 # takes keys with no click first: the focus is back on the button last
@@ -295,7 +305,7 @@ short=$work/short
 mkdir -p "$short/Levels"
 write_screen "$short/Levels/A.ztx" 0,2,35 3,2,21
 WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv,winepulse.drv=d" start_game "$short"
-click 56 506
+click "$PLAY_GAME_CX" "$PLAY_GAME_CY"
 answer_box Marvolo
 # There is no screen B: the failure to load it has the application's title.
 answer_box Zentrix
@@ -329,7 +339,7 @@ sounding=$work/sounding
 mkdir -p "$sounding/Levels"
 write_screen "$sounding/Levels/A.ztx" 0,2,35 1,2,36 1,0,21
 PULSE_SERVER=unix:$pulse/native start_game "$sounding"
-click 56 506
+click "$PLAY_GAME_CX" "$PLAY_GAME_CY"
 await_window Marvolo >/dev/null
 sleep 1
 heard=$(loud_samples "$pulse/heard.raw")
@@ -344,7 +354,7 @@ pill=$work/pill
 mkdir -p "$pill/Levels"
 write_screen "$pill/Levels/A.ztx" 0,2,21
 PULSE_SERVER=unix:$pulse/native start_game "$pill"
-click 56 506
+click "$PLAY_GAME_CX" "$PLAY_GAME_CY"
 await_window Marvolo >/dev/null
 sleep 1
 tail -c +$((heard_before + 1)) "$pulse/heard.raw" >"$pulse/pill.raw"
@@ -366,7 +376,7 @@ long=$work/$(printf 'screens-of-a-player-%s/' 1 2 3 4 5 6 7 8 9)
 mkdir -p "$long"
 start_game "$long"
 # No Levels folder: Play Game shows the error.
-click 56 506
+click "$PLAY_GAME_CX" "$PLAY_GAME_CY"
 box=$(await_window Zentrix)
 eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/B_/')"
 screen_width=$(xwininfo -root | awk '/Width:/ { print $2 }')
@@ -375,7 +385,7 @@ expect "the error box for a long path fits the screen ($B_WIDTH pixels wide)" \
 answer_box Zentrix
 # The designer's menu, worked from the keyboard; Down first reaches its first item.
 designer() {  # keys that choose the item
-  click 322 506
+  click "$DESIGNER_CX" "$DESIGNER_CY"
   find_menu
   xdotool key "$@"
 }
@@ -410,8 +420,8 @@ mkdir -p "$installed" "$work/elsewhere"
 cp "$program" "$installed/"
 cp -r "$shipped" "$installed/Levels"
 program=$installed/Zentrix.exe start_game "$work/elsewhere"
-expect "at 200 % the window is twice the size" "${WIDTH}x$HEIGHT" 1168x1104
-xdotool mousemove $((X + 112)) $((Y + 1012)) click 1
+expect "at 200 % the window is twice the size" "${WIDTH}x$HEIGHT" "$((WINDOW_W * 2))x$((WINDOW_H * 2))"
+xdotool mousemove $((X + PLAY_GAME_CX * 2)) $((Y + PLAY_GAME_CY * 2)) click 1
 await "at 200 %, started elsewhere, the screen A beside the program is drawn with doubled pixels" drawn \
   board_drawn_as "$work/A2.png" 2
 convert "$work/board-shot.ppm" "$shots/windows_200.png"

@@ -6,11 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/Layout.h"
+
 namespace ztx::assetgen {
 
 QImage MakeAboutBall() {
-    // The box is an ellipse inscribed in (20, 16)-(328, 318); the sphere covers it.
-    constexpr double kCx = 174.5, kCy = 167.0, kRadius = 155.0;
+    // The sphere covers the box's ellipse: centred on it but half a pixel to
+    // the right, and a pixel wider than its wider half.
+    constexpr frontend::Rect kEllipse = frontend::kAboutEllipse;
+    constexpr double kCx = kEllipse.left + kEllipse.width / 2.0 + 0.5;
+    constexpr double kCy = kEllipse.top + kEllipse.height / 2.0;
+    constexpr double kRadius = std::max(kEllipse.width, kEllipse.height) / 2 + 1;
     const double lx = 0.50, ly = -0.50, lz = 0.71;  // towards the light
     // The highlight sits in the gap between the title line and the credits
     // (about (258, 80)), so it never lies under the white text.

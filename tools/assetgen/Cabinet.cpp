@@ -7,20 +7,26 @@
 #include <array>
 #include <cmath>
 
+#include "frontend/Layout.h"
+
 namespace ztx::assetgen {
 namespace {
 
 constexpr int kWidth = 606, kHeight = 566;
 const QRgb kKeyGreen = qRgb(0, 255, 0);  // see-through outside the cabinet
 
-// The window's rounded shape as it falls on this picture, which is placed at
-// (-5, -5): 584 x 545 with corners of radius 50. Its edge is where the wood's
-// rounded edge is drawn.
-constexpr double kShapeLeft = 5, kShapeTop = 5, kShapeRight = 589, kShapeBottom = 550;
-constexpr double kShapeRadius = 50;
+// The window's rounded shape as it falls on this picture, where the picture
+// is placed on the window. Its edge is where the wood's rounded edge is drawn.
+constexpr frontend::Rect kShape = frontend::kWindowShape;
+constexpr frontend::Point kPlaced = frontend::kCabinetPicture.TopLeft();
+constexpr double kShapeLeft = kShape.left - kPlaced.x, kShapeTop = kShape.top - kPlaced.y;
+constexpr double kShapeRight = kShape.Right() - kPlaced.x, kShapeBottom = kShape.Bottom() - kPlaced.y;
+constexpr double kShapeRadius = frontend::kWindowCornerSize.width / 2;
 // The wood reaches 3 pixels beyond it, so the shape never shows the key colour.
-constexpr double kOuterLeft = 2, kOuterTop = 2, kOuterRight = 592, kOuterBottom = 553;
-constexpr double kOuterRadius = 53;
+constexpr double kWoodBeyond = 3;
+constexpr double kOuterLeft = kShapeLeft - kWoodBeyond, kOuterTop = kShapeTop - kWoodBeyond;
+constexpr double kOuterRight = kShapeRight + kWoodBeyond, kOuterBottom = kShapeBottom + kWoodBeyond;
+constexpr double kOuterRadius = kShapeRadius + kWoodBeyond;
 // The screen: picture pixels 18..574 across and 22..463 down.
 constexpr double kScreenLeft = 18, kScreenTop = 22, kScreenRight = 575, kScreenBottom = 464;
 constexpr double kScreenRadius = 24;

@@ -8,17 +8,21 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/Layout.h"
+
 namespace ztx::assetgen {
 namespace {
 
 const QRgb kBlack = qRgb(0, 0, 0);
 
-// The header is drawn at (8, 4) on the panel, stretched from 432 x 88 to
-// 517 x 85; the status labels stand at panel x 24, 108, 208 and 288, y 28.
+// The header is drawn on the panel stretched from 432 x 88 to its place in
+// the layout; each status label's caption stands above the label.
 constexpr int kHeaderWidth = 432, kHeaderHeight = 88;
-constexpr double kStretchX = 517.0 / kHeaderWidth;
+constexpr double kStretchX = static_cast<double>(frontend::kHeaderPicture.width) / kHeaderWidth;
 
-int HeaderXAbove(int panelX) { return static_cast<int>(std::lround((panelX - 8) / kStretchX)); }
+int HeaderXAbove(int panelX) {
+    return static_cast<int>(std::lround((panelX - frontend::kHeaderPicture.left) / kStretchX));
+}
 
 }  // namespace
 
@@ -26,12 +30,15 @@ QImage MakeHeader() {
     QImage img = Canvas(kHeaderWidth, kHeaderHeight, kBlack);
     struct Caption {
         const char* text;
-        int labelX;
+        LabelId label;
     };
-    const std::array<Caption, 4> captions = {
-        {{"Score", 24}, {"Energy", 108}, {"Timer", 208}, {"Lives", 288}}};
+    const std::array<Caption, 4> captions = {{{"Score", LabelId::Score},
+                                              {"Energy", LabelId::Energy},
+                                              {"Timer", LabelId::Timer},
+                                              {"Lives", LabelId::Lives}}};
     for (const Caption& c : captions)
-        DrawText(img, CaptionFont(), c.text, HeaderXAbove(c.labelX), 4, 2, qRgb(0, 140, 140));
+        DrawText(img, CaptionFont(), c.text, HeaderXAbove(frontend::LabelRect(c.label).left), 4, 2,
+                 qRgb(0, 140, 140));
 
     constexpr int kScale = 2, kRight = 426, kTop = 4, kPitch = 21;
     for (size_t i = 0; i < kNameLines.size(); ++i) {
@@ -50,7 +57,7 @@ QImage MakeFrame() {
     constexpr int kInLeft = 26, kInTop = 19, kInRight = 508, kInBottom = 311;
     constexpr int kSlope = 3;
     const QRgb lit = qRgb(170, 255, 170), face = qRgb(0, 235, 0), shade = qRgb(0, 140, 0);
-    QImage img = Canvas(536, 334, kBlack);
+    QImage img = Canvas(frontend::kFramePicture.width, frontend::kFramePicture.height, kBlack);
     for (int y = kTop; y < kBottom; ++y)
         for (int x = kLeft; x < kRight; ++x) {
             if (x >= kInLeft && x < kInRight && y >= kInTop && y < kInBottom) continue;

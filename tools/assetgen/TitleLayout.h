@@ -2,12 +2,14 @@
 // Where the tagline and its glinting word lie on the title picture.
 #pragma once
 
+#include "frontend/Layout.h"
+
 namespace ztx::assetgen {
 
-// The glint pictures sit at (284, 363) on the title panel and the title at
-// (16, 4), so they cover title pixels from (268, 359), 122 x 29.
-constexpr int kGlintLeft = 268, kGlintTop = 359;
-constexpr int kGlintWidth = 122, kGlintHeight = 29;
+// The title pixels the glint pictures cover, where both lie on the title panel.
+constexpr int kGlintLeft = frontend::kGlint.left - frontend::kTitlePictureAt.x;
+constexpr int kGlintTop = frontend::kGlint.top - frontend::kTitlePictureAt.y;
+constexpr int kGlintWidth = frontend::kGlint.width, kGlintHeight = frontend::kGlint.height;
 
 // The tagline fills rows 368..379; its word "REFLECT" is centred under the
 // glints, so the word stays in place when they mirror it.

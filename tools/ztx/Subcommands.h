@@ -13,5 +13,6 @@ void AddMap(CLI::App& ztx, int& status);
 void AddRender(CLI::App& ztx, int& status);
 void AddSolve(CLI::App& ztx, int& status);
 void AddStats(CLI::App& ztx, int& status);
+void AddLayout(CLI::App& ztx, int& status);
 
 }  // namespace ztx::tool

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     ztx::tool::AddRender(ztx, status);
     ztx::tool::AddSolve(ztx, status);
     ztx::tool::AddStats(ztx, status);
+    ztx::tool::AddLayout(ztx, status);
     try {
         ztx.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
