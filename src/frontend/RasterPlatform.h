@@ -9,6 +9,7 @@
 #include "board/Platform.h"
 #include "frontend/Cabinet.h"
 #include "frontend/Chance.h"
+#include "frontend/PlayRecord.h"
 
 namespace ztx::frontend {
 
@@ -36,6 +37,13 @@ public:
 
 protected:
     Cabinet& cabinet() { return cabinet_; }
+    // Keeps a box about to open in the play record, with the cabinet as it
+    // stands under the box.
+    void RecordBox(const std::string& line) {
+        if (!Recording()) return;
+        Record(line);
+        Record(CabinetLine(cabinet_));
+    }
 
 private:
     Cabinet& cabinet_;

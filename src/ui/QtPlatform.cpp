@@ -25,15 +25,20 @@ void QtPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
 // so far is put on the screen first.
 void QtPlatform::ShowOutcome(PlayOutcome outcome) {
     parts_.present();
+    RecordBox(frontend::OutcomeLine(outcome));
     ShowMessageBox(&parts_.window, frontend::OutcomeBoxTexts(outcome, ApplicationTitle().toStdString()));
 }
 
 void QtPlatform::ShowError(const std::string& text) {
     parts_.present();
+    RecordBox(frontend::ErrorLine(text));
     ShowErrorBox(&parts_.window, QString::fromStdString(text));
 }
 
-void QtPlatform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
+void QtPlatform::PlaySound(Cue cue) {
+    frontend::Record(frontend::CueLine(cue));
+    parts_.sound.Play(cue);
+}
 
 std::string QtPlatform::CurrentDirectory() { return std::filesystem::current_path().string(); }
 

@@ -18,10 +18,12 @@ void WebPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
 }
 
 void WebPlatform::ShowOutcome(PlayOutcome outcome) {
+    RecordBox(frontend::OutcomeLine(outcome));
     OpenBox(frontend::OutcomeBoxTexts(outcome, applicationTitle_), false);
 }
 
 void WebPlatform::ShowError(const std::string& text) {
+    RecordBox(frontend::ErrorLine(text));
     ++errorsShown_;
     OpenBox(frontend::ErrorBoxTexts(text, applicationTitle_), true);
 }
@@ -50,6 +52,9 @@ void WebPlatform::Present() {
     for (const frontend::Rect& area : cabinet().TakeRepainted()) page_.Present(cabinet().Frame(), area);
 }
 
-void WebPlatform::PlaySound(Cue cue) { sounds_.Play(cue); }
+void WebPlatform::PlaySound(Cue cue) {
+    frontend::Record(frontend::CueLine(cue));
+    sounds_.Play(cue);
+}
 
 }  // namespace ztx::web

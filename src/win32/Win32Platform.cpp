@@ -46,15 +46,20 @@ void Win32Platform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
 // so far is put on the screen first.
 void Win32Platform::ShowOutcome(PlayOutcome outcome) {
     parts_.present();
+    RecordBox(frontend::OutcomeLine(outcome));
     ShowMessageBox(parts_.window, frontend::OutcomeBoxTexts(outcome, ApplicationTitle()));
 }
 
 void Win32Platform::ShowError(const std::string& text) {
     parts_.present();
+    RecordBox(frontend::ErrorLine(text));
     ShowErrorBox(parts_.window, text);
 }
 
-void Win32Platform::PlaySound(Cue cue) { parts_.sound.Play(cue); }
+void Win32Platform::PlaySound(Cue cue) {
+    frontend::Record(frontend::CueLine(cue));
+    parts_.sound.Play(cue);
+}
 
 std::string Win32Platform::CurrentDirectory() { return startFolder_; }
 
