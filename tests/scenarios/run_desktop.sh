@@ -100,6 +100,7 @@ record_count() {  # kind
 run_step() {  # verb args...
   local verb=$1
   shift
+  case "$verb" in click | press | move) [ -n "$(place "$1")" ] || fail "no place $1" ;; esac
   case "$verb" in
     screen)
       local letter=$1
@@ -183,7 +184,10 @@ for path in "$@"; do
     case "$line" in '' | '#'*) continue ;; esac
     eval "run_step $line"
   done <"$path"
+  # Ended, and its window gone, before the next scenario looks for one.
   if [ -n "${app:-}" ] && kill -0 "$app" 2>/dev/null; then kill "$app"; wait "$app" 2>/dev/null || true; fi
+  window_gone() { ! viewable "$main"; }
+  await "the window stays after its program ended" window_gone
   app=""
   echo "$scenario: $(wc -l <"$record") lines recorded"
 done
