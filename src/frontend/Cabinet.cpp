@@ -68,6 +68,11 @@ std::vector<Rect> Cabinet::TakeRepainted() {
     return areas;
 }
 
+const Image& Cabinet::UpToDate() {
+    for (const Rect& area : repainted_) Repaint(area);
+    return frame_;
+}
+
 Rect Cabinet::SurfaceRect(Surface surface) {
     return InPlayPanel(surface == Surface::Board ? kBoard : kPalette);
 }

@@ -49,6 +49,9 @@ public:
     // The parts repainted since the last call, in window pixels. Front ends
     // put these on the screen.
     std::vector<Rect> TakeRepainted();
+    // The whole window with everything drawn so far painted in; the parts
+    // stay listed for TakeRepainted.
+    const Image& UpToDate();
 
     // What the game draws, in the surface's own pixels.
     void FillRect(Surface surface, int left, int top, int right, int bottom);

@@ -14,11 +14,13 @@ DesktopPlatform::DesktopPlatform(Cabinet& cabinet, DesktopParts parts)
 // put on the screen first.
 void DesktopPlatform::ShowOutcome(PlayOutcome outcome) {
     present_();
+    RecordBox(OutcomeLine(outcome));
     OpenMessageBox(OutcomeBoxTexts(outcome, ApplicationTitle()));
 }
 
 void DesktopPlatform::ShowError(const std::string& text) {
     present_();
+    RecordBox(ErrorLine(text));
     OpenErrorBox(text);
 }
 

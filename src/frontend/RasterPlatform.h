@@ -16,6 +16,7 @@
 #include "frontend/Chance.h"
 #include "frontend/Pacers.h"
 #include "sound/GameSounds.h"
+#include "frontend/PlayRecord.h"
 
 namespace ztx::frontend {
 
@@ -45,7 +46,10 @@ public:
     void AskPath(FileDialogKind kind, const FileDialogRequest& request) override {
         asked_.Ask(kind, request);
     }
-    void PlaySound(Cue cue) override { sounds_.Play(cue); }
+    void PlaySound(Cue cue) override {
+        Record(CueLine(cue));
+        sounds_.Play(cue);
+    }
     int Random(int n) override { return chance_.Uniform(n); }
     void SeedRandomFromTime() override { chance_.SeedFromTime(); }
 
@@ -59,6 +63,13 @@ public:
 protected:
     Cabinet& cabinet() { return cabinet_; }
     Pacers& timers() { return timers_; }
+    // Keeps a box about to open in the play record, with the cabinet as it
+    // stands under the box.
+    void RecordBox(const std::string& line) {
+        if (!Recording()) return;
+        Record(line);
+        Record(CabinetLine(cabinet_));
+    }
 
 private:
     Cabinet& cabinet_;

@@ -7,9 +7,15 @@
 #include <fstream>
 #include <memory>
 
+#include "frontend/PlayRecord.h"
 #include "web/JsPage.h"
 #include "web/WebAudioDevice.h"
 #include "web/WebFrontEnd.h"
+
+extern "C" {
+int js_record_wanted();
+void js_record(const char* line);
+}
 
 namespace {
 
@@ -53,6 +59,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void ztx_start(const char* programPath, const char* assets, const char* shipped,
                                     const char* own) {
     assetFolder = assets;
+    if (js_record_wanted())
+        ztx::frontend::SetRecordSink([](const std::string& line) { js_record(line.c_str()); });
     frontEnd = std::make_unique<ztx::web::WebFrontEnd>(
         page, ztx::web::WebFrontEnd::Setting{
                   Asset, ztx::web::OpenWebAudioDevice(), Now, programPath, {shipped, own}});

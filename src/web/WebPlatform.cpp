@@ -13,10 +13,12 @@ WebPlatform::WebPlatform(frontend::Cabinet& cabinet, Page& page, frontend::Pacer
       screens_(std::move(screens)) {}
 
 void WebPlatform::ShowOutcome(PlayOutcome outcome) {
+    RecordBox(frontend::OutcomeLine(outcome));
     OpenBox(frontend::OutcomeBoxTexts(outcome, ApplicationTitle()), std::nullopt);
 }
 
 void WebPlatform::ShowError(const std::string& text) {
+    RecordBox(frontend::ErrorLine(text));
     ++errorsRaised_;
     if (errorBoxes_.Opens(text)) OpenBox(frontend::ErrorBoxTexts(text, ApplicationTitle()), text);
 }

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "CEscape.h"
+#include "frontend/PlayRecord.h"
 
 namespace ztx::sim {
 
@@ -16,21 +16,16 @@ void SimPlatform::SwitchTimer(TimerId timer, bool enabled, int intervalMs) {
     timers_.Switch(timer, enabled, intervalMs);
 }
 
-// A box with the application's title shows only its text.
 void SimPlatform::ShowOutcome(PlayOutcome outcome) {
-    if (!events_) return;
-    const OutcomeBox box = OutcomeText(outcome);
-    *events_ << "message ";
-    if (!box.caption.empty()) *events_ << Quoted(std::string(box.caption)) << ' ';
-    *events_ << Quoted(std::string(box.text)) << '\n';
+    if (events_) *events_ << frontend::OutcomeLine(outcome) << '\n';
 }
 
 void SimPlatform::ShowError(const std::string& text) {
-    if (events_) *events_ << "error " << Quoted(text) << '\n';
+    if (events_) *events_ << frontend::ErrorLine(text) << '\n';
 }
 
 void SimPlatform::PlaySound(Cue cue) {
-    if (events_) *events_ << "sound " << CueName(cue) << '\n';
+    if (events_) *events_ << frontend::CueLine(cue) << '\n';
 }
 
 // The typed name is taken from the dialog's folder unless it is absolute, and

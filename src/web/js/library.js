@@ -32,6 +32,14 @@ mergeInto(LibraryManager.library, {
   js_open_file_dialog: function (save, folder, filter, extension) {
     ZtxDialogs.open(save !== 0, UTF8ToString(folder), UTF8ToString(filter), UTF8ToString(extension));
   },
+  // A page has no environment: a test that wants the play record puts an
+  // array named ZtxRecord on the page before the game starts.
+  js_record_wanted: function () {
+    return Array.isArray(globalThis.ZtxRecord) ? 1 : 0;
+  },
+  js_record: function (line) {
+    ZtxRecord.push(UTF8ToString(line));
+  },
   js_close_window: function () {
     ZtxWindow.close();
   },

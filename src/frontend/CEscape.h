@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace ztx::sim {
+namespace ztx::frontend {
 
 // "a\"b" for a"b; \r, \n, \t, \\ and \" by name, other control bytes octal.
 std::string Quoted(const std::string& text);
 
-}  // namespace ztx::sim
+}  // namespace ztx::frontend

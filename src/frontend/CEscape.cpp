@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // C escaping of event texts.
-#include "CEscape.h"
+#include "frontend/CEscape.h"
 
-namespace ztx::sim {
+namespace ztx::frontend {
 
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
@@ -29,4 +29,4 @@ std::string Quoted(const std::string& text) {
     return out;
 }
 
-}  // namespace ztx::sim
+}  // namespace ztx::frontend
