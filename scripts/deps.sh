@@ -14,8 +14,8 @@ windows_pkgs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest li
 web_pkgs=(cmake make libstb-dev emscripten python3)
 browser_pkgs=(chromium nodejs)
 # The release's packages: the Windows setup program, the Debian package with
-# its manual page and checks, and the zips.
-release_pkgs=(nsis dpkg-dev lintian help2man python3 unzip)
+# its manual page and checks, the zips, and a Debian tree to install it in.
+release_pkgs=(nsis dpkg-dev lintian help2man python3 unzip debootstrap)
 case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;
   test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils imagemagick pulseaudio libbenchmark-dev weston qt6-wayland

@@ -6,11 +6,13 @@
 # installed apps; the game started from that entry keeps a screen saved from
 # the designer in %APPDATA%\zentrix\Levels; a second install over the first
 # keeps that screen, and so does the silent uninstall, which removes the rest.
-# Usage: wine-session.sh with installer.sh <Windows build folder> <version> <folder for screenshots>
+# Usage: wine-session.sh with installer.sh <Windows build folder> <version> <Linux ztx> <folder for screenshots>
 set -euo pipefail
 build=$1
 version=$2
-shots=$3
+ztx=$3
+shots=$4
+eval "$("$ztx" layout)"
 
 here=$(dirname "$0")
 source "$here/../support/screenshots.sh"
@@ -81,7 +83,7 @@ game=$(xdotool getwindowpid "$main")
 eval "$(xdotool getwindowgeometry --shell "$main")"
 sleep 1
 designer() {  # keys that choose the item in the designer's menu
-  xdotool mousemove $((X + 322)) $((Y + 506)) sleep 0.1 click 1 sleep 1 key "$@"
+  xdotool mousemove $((X + DESIGNER_CX)) $((Y + DESIGNER_CY)) sleep 0.1 click 1 sleep 1 key "$@"
 }
 designer Down Return  # Start Designer
 sleep 1
