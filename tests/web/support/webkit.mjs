@@ -104,7 +104,7 @@ function webKitPage(command) {
       for (const listener of listeners.pageerror) listener(new Error(text));
     }
     if (answer.thrown) throw new Error(answer.thrown);
-    return answer.value ?? undefined;
+    return answer.value;
   };
   const actions = (list) => command('POST', '/actions', { actions: list });
   // A point off the page is a click beyond the browser's window: nothing.
