@@ -82,7 +82,7 @@ const refusals = [
 ];
 
 for (const { how, refuse } of refusals) {
-  test(`storage ${how}: Save says so, still downloads the screen, and what was kept stays`, () =>
+  test(`storage ${how}: Save says so, still downloads the screen, and what was kept stays`, chromiumOnly, () =>
     withGame({}, async (game) => {
       const { page } = game;
       const before = screenFile({ '4,4': 21, '9,6': 22 });

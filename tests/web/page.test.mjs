@@ -20,7 +20,8 @@ import { chromiumOnly, clickButton, clickWindow, engine, launchBrowser, openGame
 import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
 import { advance, linuxBoard, linuxTitleWindows, pageFiles, paths, withGame } from './support/session.mjs';
 
-test('the page is the Linux window, and plays screen A', () =>
+// Its window is compared while the title's glints stand still: in Chromium only.
+test('the page is the Linux window, and plays screen A', chromiumOnly, () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
