@@ -13,6 +13,10 @@ windows_pkgs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest li
 # Node by puppeteer-core (tests/web/package-lock.json), tests and measures it.
 web_pkgs=(cmake make libstb-dev emscripten python3)
 browser_pkgs=(chromium nodejs)
+# The page's tests and soak in the other engines (BROWSER=firefox|webkit):
+# Firefox ESR through puppeteer, WebKitGTK's MiniBrowser through its
+# WebDriver on a private Xvfb.
+engine_pkgs=(firefox-esr webkit2gtk-driver xvfb)
 # The release's packages: the Windows setup program, the Debian package with
 # its manual page and checks, the zips, and a Debian tree to install it in.
 release_pkgs=(nsis dpkg-dev lintian help2man python3 unzip debootstrap)
@@ -20,10 +24,10 @@ case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;
   test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils imagemagick pulseaudio libbenchmark-dev weston qt6-wayland
                 desktop-file-utils appstream clang-format "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}"
-                "${release_pkgs[@]}") ;;
+                "${engine_pkgs[@]}" "${release_pkgs[@]}") ;;
   release) pkgs=("${build_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${release_pkgs[@]}") ;;
   bench) pkgs=("${build_pkgs[@]}" libbenchmark-dev xvfb xauth xdotool x11-utils libxcb-damage0-dev
-                "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+                "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}" "${engine_pkgs[@]}") ;;
   web)   pkgs=("${web_pkgs[@]}") ;;
   fuzz)  pkgs=("${build_pkgs[@]}" clang libclang-rt-14-dev) ;;
   *) echo "usage: $0 play|test|bench|fuzz|release|web" >&2; exit 2 ;;

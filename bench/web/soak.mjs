@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's soak (bench/soak.sh web): random player events on the game's
-// page in headless Chromium for a number of minutes, the same events as the
-// windows' soaks; every box, menu or dialog answered by a click, Enter or
-// Escape, the Open dialog's file picker given a shipped screen, a screen of
-// random bytes or nothing. Each minute it prints the events so far, the
-// page's JS heap, the renderer's RSS and the memory of all the browser's
-// processes; at the end every console error, uncaught exception and crash.
+// page for a number of minutes, the same events as the windows' soaks; every
+// box, menu or dialog answered by a click, Enter or Escape, the Open dialog's
+// file picker given a shipped screen, a screen of random bytes or nothing.
+// Each minute it prints the events so far, the page's JS heap, the page
+// process's RSS and the memory of all the browser's processes; at the end
+// every console error, uncaught exception and crash. BROWSER picks the
+// engine (tests/web/support/browser.mjs). Outside Chromium the file picker
+// is not answered and there is no JS heap to read (-). In WebKit, driven
+// over WebDriver, a right click is a long press (its WebDriver right button
+// is never let go), and the browser's own output is searched for a crashed
+// page process.
 // Usage: node bench/web/soak.mjs --page FOLDER --minutes N --seed N
 import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { launchBrowser, openGame, pagePoint } from '../../tests/web/support/browser.mjs';
+import { engine, launchBrowser, openGame, pagePoint } from '../../tests/web/support/browser.mjs';
 import { serve } from '../../tests/web/support/server.mjs';
 
 const args = parseArgs({
@@ -58,7 +63,9 @@ async function processTree(root) {
   for (const pid of all) {
     total += await field(pid, 'smaps_rollup', 'Pss');
     const command = await readFile(`/proc/${pid}/cmdline`, 'utf8').catch(() => '');
-    if (command.includes('--type=renderer') && !command.includes('--extension-process')) {
+    const pageProcess = command.includes('--type=renderer') ? !command.includes('--extension-process')
+      : command.includes('WebKitWebProcess') || command.includes('-contentproc');
+    if (pageProcess) {
       renderer = Math.max(renderer, await field(pid, 'status', 'VmRSS'));
     }
   }
@@ -67,35 +74,43 @@ async function processTree(root) {
 
 const scratch = await mkdtemp(join(tmpdir(), 'ztx-soak-'));
 const server = await serve(args.page);
-const { browser, close } = await launchBrowser();
+const { browser, close, pid, log } = await launchBrowser();
 const problems = [];
 let crashed = '';
 const wentAway = () => (crashed ||= 'the browser went away');
-browser.on('disconnected', wentAway);
+const chromium = engine === 'chromium';
+if (engine !== 'webkit') browser.on('disconnected', wentAway);
 try {
-  // Downloads (Save offers one) land in the scratch folder.
-  const browserCdp = await browser.target().createCDPSession();
-  await browserCdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: scratch });
   const { page, errors } = await openGame(browser, server.url);
   page.on('error', (error) => (crashed ||= `the page crashed: ${error}`));
-  const cdp = await page.createCDPSession();
-  await cdp.send('Performance.enable');
+  let jsHeap = async () => '-';
+  if (chromium) {
+    // Downloads (Save offers one) land in the scratch folder.
+    const browserCdp = await browser.target().createCDPSession();
+    await browserCdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: scratch });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Performance.enable');
+    jsHeap = async () => {
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      return (metrics.find((m) => m.name === 'JSHeapUsedSize').value / 1048576).toFixed(1);
+    };
 
-  // The Open dialog's picker: a shipped screen, random bytes, or nothing.
-  const shipped = join(args.page, 'Levels');
-  const screens = (await readdir(shipped).catch(() => [])).map((name) => join(shipped, name));
-  await cdp.send('Page.setInterceptFileChooserDialog', { enabled: true });
-  await cdp.send('DOM.getDocument');
-  cdp.on('Page.fileChooserOpened', async ({ backendNodeId }) => {
-    const choice = roll(3);
-    if (choice === 2 || backendNodeId === undefined) return;
-    let file = pick(screens);
-    if (choice === 1 || !file) {
-      file = join(scratch, `random-${roll(1000)}.ztx`);
-      await writeFile(file, Buffer.from(Array.from({ length: roll(1600) }, () => roll(256))));
-    }
-    await cdp.send('DOM.setFileInputFiles', { files: [file], backendNodeId }).catch(() => {});
-  });
+    // The Open dialog's picker: a shipped screen, random bytes, or nothing.
+    const shipped = join(args.page, 'Levels');
+    const screens = (await readdir(shipped).catch(() => [])).map((name) => join(shipped, name));
+    await cdp.send('Page.setInterceptFileChooserDialog', { enabled: true });
+    await cdp.send('DOM.getDocument');
+    cdp.on('Page.fileChooserOpened', async ({ backendNodeId }) => {
+      const choice = roll(3);
+      if (choice === 2 || backendNodeId === undefined) return;
+      let file = pick(screens);
+      if (choice === 1 || !file) {
+        file = join(scratch, `random-${roll(1000)}.ztx`);
+        await writeFile(file, Buffer.from(Array.from({ length: roll(1600) }, () => roll(256))));
+      }
+      await cdp.send('DOM.setFileInputFiles', { files: [file], backendNodeId }).catch(() => {});
+    });
+  }
 
   const pointAt = (x, y, width, height) => pagePoint(page, x + roll(width), y + roll(height));
   const boardAt = () => pointAt(56, 138, 480, 288);
@@ -103,6 +118,7 @@ try {
   const buttons = [[20, 496], [96, 496], [180, 496], [272, 496], [376, 496]];
   const keys = ['Escape', 'Enter', 'Escape', 'Enter', 'Tab', 'Space', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'];
   const mouse = page.mouse;
+  const rightClick = (at) => (engine === 'webkit' ? mouse.click(at.x, at.y, { delay: 700 }) : mouse.click(at.x, at.y, { button: 'right' }));
   const drag = async (from, to) => {
     await mouse.move(from.x, from.y);
     await mouse.down();
@@ -119,8 +135,7 @@ try {
       const at = await boardAt();
       await mouse.click(at.x, at.y);
     } else if (r === 5) {
-      const at = await boardAt();
-      await mouse.click(at.x, at.y, { button: 'right' });
+      await rightClick(await boardAt());
     } else if (r === 6) {
       const at = await boardAt();
       await mouse.click(at.x, at.y, { delay: 600 + roll(400) });
@@ -139,7 +154,8 @@ try {
       await page.keyboard.press(pick(keys));
     } else if (r === 17) {
       const at = await pointAt(0, 0, 584, 545);
-      await mouse.click(at.x, at.y, { button: roll(2) ? 'right' : 'left' });
+      if (roll(2)) await rightClick(at);
+      else await mouse.click(at.x, at.y);
     } else if (r === 18) {
       await drag(await pointAt(4, 200, 12, 200), await pointAt(4, 200, 12, 200));
     } else if (roll(4) === 0) {
@@ -201,9 +217,8 @@ try {
     await sleep(50 + roll(50));
     if (Date.now() - start >= (minute + 1) * 60000) {
       ++minute;
-      const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-      const rss = await processTree(browser.process().pid);
-      console.log(minute, events, (metrics.JSHeapUsedSize / 1048576).toFixed(1), rss.renderer.toFixed(1), rss.total.toFixed(1));
+      const rss = await processTree(pid);
+      console.log(minute, events, await jsHeap(), rss.renderer.toFixed(1), rss.total.toFixed(1));
     }
   }
   problems.push(...errors);
@@ -213,7 +228,13 @@ try {
   crashed ||= String(error);
   console.log(`CRASH: ${crashed}`);
 } finally {
-  browser.off('disconnected', wentAway);
+  if (engine !== 'webkit') browser.off('disconnected', wentAway);
+  // WebKit's page process, crashed, says so only in the browser's output.
+  const crashes = log ? (await log()).split('\n').filter((line) => /CRASHED|malloc\(\)|terminated|Segmentation/i.test(line)) : [];
+  if (crashes.length) {
+    crashed ||= 'the page process crashed';
+    console.log(`THE BROWSER SAID:\n${crashes.join('\n')}`);
+  }
   await close();
   await server.close();
   await rm(scratch, { recursive: true, force: true });

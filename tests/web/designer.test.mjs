@@ -11,7 +11,7 @@ import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  chooseMenuItem, clickButton, clickWindow, closeBox, keepScreen, openBox, pagePoint, shotOfWindow, started, until,
+  chooseMenuItem, chromiumOnly, clickButton, clickWindow, closeBox, keepScreen, openBox, pagePoint, shotOfWindow, started, until,
 } from './support/browser.mjs';
 import { board, boardBesideTheBall, boardCell, differences, paletteSlot } from './support/pixels.mjs';
 import { advance, allowDownloads, downloaded, linuxBoard, linuxSim, pageFiles, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
@@ -67,7 +67,7 @@ function stored(page) {
   });
 }
 
-test('a saved screen downloads as the bytes Linux saves, is kept, and is played as its letter', () =>
+test('a saved screen downloads as the bytes Linux saves, is kept, and is played as its letter', chromiumOnly, () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     const downloads = await allowDownloads(game);

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import {
-  chooseMenuItem, clickWindow, closeBox, keepScreen, openBox, openGame, until,
+  chooseMenuItem, chromiumOnly, clickWindow, closeBox, keepScreen, openBox, openGame, until,
 } from './support/browser.mjs';
 import { boardCell, paletteSlot } from './support/pixels.mjs';
 import { allowDownloads, downloaded, screenFile, withGame } from './support/session.mjs';
@@ -21,7 +21,7 @@ async function nameInSave(page, name) {
 const keptInBrowser = (page) =>
   page.evaluate(async () => (await ZtxKept.read()).map((file) => ({ name: file.name, bytes: Array.from(file.bytes) })));
 
-test('two tabs: a screen kept in one is listed by the other, and one name saved from both is one whole file', () =>
+test('two tabs: a screen kept in one is listed by the other, and one name saved from both is one whole file', chromiumOnly, () =>
   withGame({}, async (game) => {
     const first = game;
     const second = await openGame(game.browser, game.server.url);
@@ -82,7 +82,7 @@ const refusals = [
 ];
 
 for (const { how, refuse } of refusals) {
-  test(`storage ${how}: Save says so, still downloads the screen, and what was kept stays`, () =>
+  test(`storage ${how}: Save says so, still downloads the screen, and what was kept stays`, chromiumOnly, () =>
     withGame({}, async (game) => {
       const { page } = game;
       const before = screenFile({ '4,4': 21, '9,6': 22 });

@@ -16,31 +16,34 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { basename, extname, join } from 'node:path';
 import { test } from 'node:test';
-import { clickButton, clickWindow, launchBrowser, openGame, shotOfWindow, until } from './support/browser.mjs';
+import { chromiumOnly, clickButton, clickWindow, engine, launchBrowser, openGame, shotOfWindow, until } from './support/browser.mjs';
 import { board, boardBesideTheBall, differences } from './support/pixels.mjs';
 import { advance, linuxBoard, linuxTitleWindows, pageFiles, paths, withGame } from './support/session.mjs';
 
-test('the page is the Linux window, and plays screen A', () =>
+// Its window is compared while the title's glints stand still: in Chromium only.
+test('the page is the Linux window, and plays screen A', chromiumOnly, () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
     assert.match(policy, /default-src 'self'/);
     assert.doesNotMatch(policy, /https?:|\*|blob:|data:|'unsafe-inline'|'unsafe-eval'/);
-    // Static files: one page, its program in one script and one module, the
-    // scripts of the window, of the cabinet shown before the program and of
-    // their places, a service worker, its style, manifest, pictures, sounds
-    // and screens; all it loads comes from its own folder under the path it
-    // is served at.
+    // Static files: one page, with its style and the scripts of its first
+    // frame in it, its program in one script and one module, a service
+    // worker, its manifest, pictures, sounds and screens; all it loads comes
+    // from its own folder under the path it is served at.
     const files = await pageFiles();
     const ofKind = (kind) => files.filter((name) => extname(name) === kind).map((name) => basename(name)).sort();
     assert.deepEqual([ofKind('.html'), ofKind('.js'), ofKind('.wasm'), ofKind('.css'), ofKind('.webmanifest')],
-      [['index.html'], ['Zentrix.js', 'cabinet.js', 'layout.js', 'screen.js', 'sw.js'], ['Zentrix.wasm'], ['zentrix.css'], ['manifest.webmanifest']]);
+      [['index.html'], ['Zentrix.js', 'sw.js'], ['Zentrix.wasm'], [], ['manifest.webmanifest']]);
     assert.deepEqual(ofKind('.ztx'), [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'].map((letter) => letter + '.ztx'), 'the shipped screens');
     assert.deepEqual(files.filter((name) => !['.html', '.js', '.wasm', '.css', '.webmanifest', '.png', '.wav', '.ztx']
       .includes(extname(name))), []);
     const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
     assert.ok(loaded.some((url) => url.endsWith('Zentrix.wasm')) && loaded.some((url) => url.endsWith('A.ztx')));
     assert.deepEqual(loaded.filter((url) => !url.startsWith(game.server.url)), [], 'loaded from elsewhere');
+    // Canvases in memory, where WebKit does not draw them on the graphics card.
+    assert.deepEqual(await page.evaluate(() => [ZtxScreen.context, ZtxScreen.pictureContext]
+      .map((context) => context.getContextAttributes().willReadFrequently)), [true, true]);
 
     // The title wholly revealed.
     await advance(game, 3900);
@@ -70,7 +73,7 @@ test('the page is the Linux window, and plays screen A', () =>
 // The program held back: the page's script alone shows the cabinet, and
 // every pixel it shows is the game's first frame's but where the game draws
 // its two glyph buttons and its signature over the wood.
-test("before the program is in, the page's script shows the cabinet of the game's first frame", () =>
+test("before the program is in, the page's script shows the cabinet of the game's first frame", chromiumOnly, () =>
   withGame({}, async (game) => {
     // A context of its own: the first page's service worker would answer.
     const page = await (await game.browser.createBrowserContext()).newPage();
@@ -133,6 +136,7 @@ test('the About box is cut to its ellipse, and play goes on behind it', () =>
       return [at(2, 2), at(width - 3, 2), at(2, height - 3), at(width - 3, height - 3), at(width >> 1, height >> 1)];
     });
     assert.deepEqual(alpha, [0, 0, 0, 0, 255]);
+    assert.ok(await page.$eval('.about canvas', (ball) => ball.getContext('2d').getContextAttributes().willReadFrequently));
     assert.equal(await page.$eval('.about', (box) => getComputedStyle(box).backgroundColor), 'rgba(0, 0, 0, 0)');
     // Escape does not close it; OK does.
     await page.keyboard.press('Escape');
@@ -158,7 +162,7 @@ test("the window's own buttons: minimise folds it away and holds play, close end
     assert.deepEqual(errors, []);
   }));
 
-test('while the page is hidden play holds still and the cues are silent; shown again, it goes on', () =>
+test('while the page is hidden play holds still and the cues are silent; shown again, it goes on', chromiumOnly, () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     await page.keyboard.press('p');  // a key pressed lets the page sound
@@ -186,9 +190,11 @@ test('while the page is hidden play holds still and the cues are silent; shown a
     assert.deepEqual(errors, []);
   }));
 
-test('a browser dies with the test that started it, even one killed outright', async () => {
+// Firefox talks to its test over a socket, which outlives a test killed outright.
+const firefoxSkips = { skip: engine === 'firefox' && 'Firefox outlives its test' };
+test('a browser dies with the test that started it, even one killed outright', firefoxSkips, async () => {
   const starter = `import { launchBrowser } from ${JSON.stringify(new URL('./support/browser.mjs', import.meta.url).href)};
-    console.log((await launchBrowser()).browser.process().pid);
+    console.log((await launchBrowser()).pid);
     setInterval(() => {}, 1000);`;
   // Its profile is left behind: in a folder of the test's own.
   const scratch = await mkdtemp(join(tmpdir(), 'ztx-web-killed-'));

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { chooseMenuItem, clickButton, clickWindow, closeBox, keepScreen, openBox, shotOfWindow, until } from './support/browser.mjs';
+import { chooseMenuItem, chromiumOnly, clickButton, clickWindow, closeBox, keepScreen, openBox, shotOfWindow, until } from './support/browser.mjs';
 import { board, boardBesideTheBall, boardCell, differences, paletteSlot } from './support/pixels.mjs';
 import { advance, advanceUntil, linuxBoard, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
 
@@ -71,7 +71,7 @@ test('the Start Screen menu checks K and plays K, worked from the keyboard', () 
     assert.deepEqual(errors, []);
   }));
 
-test('a file dialog left open until the clock runs out: the box follows and the page goes on', () =>
+test('a file dialog left open until the clock runs out: the box follows and the page goes on', chromiumOnly, () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     await clickButton(page, 'Play Game');

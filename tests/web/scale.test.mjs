@@ -10,12 +10,12 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { clickButton, pagePoint, shotOfWindow, started, until } from './support/browser.mjs';
+import { chromiumOnly, clickButton, pagePoint, shotOfWindow, started, until } from './support/browser.mjs';
 import { board, boardBesideTheBall, boardCell, differences, paletteSlot } from './support/pixels.mjs';
 import { rgbAt } from './support/png.mjs';
 import { advance, linuxBoard, paths, screenFile, withGame, writeScratch } from './support/session.mjs';
 
-test('at device pixel ratio 2 the window is drawn in crisp doubled pixels', () =>
+test('at device pixel ratio 2 the window is drawn in crisp doubled pixels', chromiumOnly, () =>
   withGame({ deviceScaleFactor: 2 }, async (game) => {
     const { page, errors } = game;
     await clickButton(page, 'Play Game');
@@ -51,7 +51,7 @@ test('at device pixel ratio 2 the window is drawn in crisp doubled pixels', () =
     assert.deepEqual(errors, []);
   }));
 
-test('the window takes the largest whole factor that fits, and shrinks where one does not', () =>
+test('the window takes the largest whole factor that fits, and shrinks where one does not', chromiumOnly, () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     // Browser window in CSS pixels, device pixel ratio: device pixels a window
@@ -91,7 +91,7 @@ test('the window takes the largest whole factor that fits, and shrinks where one
     assert.deepEqual(errors, []);
   }));
 
-test('a tap places an item, and a long press clears it as the right button does', () =>
+test('a tap places an item, and a long press clears it as the right button does', chromiumOnly, () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     await game.cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
@@ -118,7 +118,7 @@ test('a tap places an item, and a long press clears it as the right button does'
     assert.deepEqual(errors, []);
   }));
 
-test('the page can be installed, and after one visit loads and plays with the network off', () =>
+test('the page can be installed, and after one visit loads and plays with the network off', chromiumOnly, () =>
   withGame({}, async (game) => {
     const { page, errors } = game;
     const manifest = await game.cdp.send('Page.getAppManifest');
@@ -136,7 +136,7 @@ test('the page can be installed, and after one visit loads and plays with the ne
     assert.deepEqual(errors, []);
   }));
 
-test('a new version replaces the offline copy the next time the page is online', async () => {
+test('a new version replaces the offline copy the next time the page is online', chromiumOnly, async () => {
   const folder = await mkdtemp(join(tmpdir(), 'ztx-web-page-'));
   await cp(paths.page, folder, { recursive: true });
   try {

@@ -28,7 +28,7 @@ const ZtxAbout = {
     ball.width = this.picture.width;
     ball.height = this.picture.height;
     const pixels = new Uint8ClampedArray(this.picture.rgba.buffer);
-    ball.getContext('2d').putImageData(new ImageData(pixels, this.picture.width, this.picture.height), 0, 0);
+    ball.getContext('2d', ZtxCanvasOptions).putImageData(new ImageData(pixels, this.picture.width, this.picture.height), 0, 0);
     for (const line of this.texts) {
       const label = ZtxDom.make('div', 'label', box);
       label.textContent = line.text;

@@ -5,6 +5,12 @@
 // does not fit. The game draws into a picture of the window's own size;
 // what it drew is copied over, scaled, as it reports it.
 
+// The page's canvases are kept in memory, not on the graphics card: the
+// page puts small rectangles of pixels into them many times a second and
+// reads the window's picture back, and WebKitGTK's page process, drawing
+// accelerated canvases on software GL, crashed within minutes of play.
+const ZtxCanvasOptions = { alpha: true, willReadFrequently: true };
+
 const ZtxScreen = {
   width: ZtxLayout.window.width,
   height: ZtxLayout.window.height,
@@ -16,11 +22,11 @@ const ZtxScreen = {
   setUp() {
     this.cabinet = document.getElementById('cabinet');
     this.canvas = document.getElementById('window');
-    this.context = this.canvas.getContext('2d', { alpha: true });
+    this.context = this.canvas.getContext('2d', ZtxCanvasOptions);
     this.picture = document.createElement('canvas');
     this.picture.width = this.width;
     this.picture.height = this.height;
-    this.pictureContext = this.picture.getContext('2d', { alpha: true });
+    this.pictureContext = this.picture.getContext('2d', ZtxCanvasOptions);
     window.addEventListener('resize', () => this.fit());
     this.fit();
     this.watchRatio();

@@ -1,16 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One test's own browser: Debian's Chromium, headless, with a fresh profile,
-// stopped when the test ends; and the game's page in it. The browser talks
-// to the test over a pipe and quits when the pipe closes, so it dies with the
-// test even when the test is killed outright (a timeout's SIGKILL). It runs
-// in a process group of its own, which closing kills, and nothing else.
+// One test's own browser, with a fresh profile, stopped when the test ends;
+// and the game's page in it. BROWSER picks the engine: Debian's Chromium
+// (the default) or Firefox ESR, headless, through puppeteer, or WebKitGTK's
+// MiniBrowser on a private X server (./webkit.mjs). Chromium talks to the
+// test over a pipe and quits when the pipe closes, so it dies with the test
+// even when the test is killed outright (a timeout's SIGKILL). Each runs in a
+// process group of its own, which closing kills, and nothing else.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { decodePng } from './png.mjs';
+import { launchWebKit } from './webkit.mjs';
 
-export async function launchBrowser({ deviceScaleFactor = 1, width = 800, height = 640 } = {}) {
+export const engine = process.env.BROWSER || 'chromium';
+if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error(`BROWSER=${engine}: chromium, firefox or webkit`);
+
+// Where a test needs what only Chromium offers (the DevTools protocol's
+// virtual time, device emulation, request interception, several tabs):
+// `test(name, chromiumOnly, ...)` skips it in the other engines.
+export const chromiumOnly = { skip: engine !== 'chromium' && `needs Chromium, not ${engine}` };
+
+export async function launchBrowser(options = {}) {
+  if (engine === 'webkit') {
+    const webkit = await launchWebKit(options);
+    return { browser: { newPage: async () => webkit.page }, close: webkit.close, log: webkit.log, pid: webkit.pid };
+  }
+  const { deviceScaleFactor = 1, width = 800, height = 640 } = options;
   const profile = await mkdtemp(join(tmpdir(), 'ztx-web-'));
   const args = [
     '--force-color-profile=srgb',
@@ -20,7 +36,13 @@ export async function launchBrowser({ deviceScaleFactor = 1, width = 800, height
   ];
   // Chromium refuses to run as root inside its sandbox.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
+  const browser = await puppeteer.launch(engine === 'firefox' ? {
+    browser: 'firefox',
+    executablePath: process.env.ZTX_FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+    defaultViewport: { width, height, deviceScaleFactor },
+  } : {
     executablePath: process.env.ZTX_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     pipe: true,
@@ -31,6 +53,7 @@ export async function launchBrowser({ deviceScaleFactor = 1, width = 800, height
   const pid = browser.process().pid;
   return {
     browser,
+    pid,
     async close() {
       await browser.close().catch(() => {});
       try {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each page test starts and stops: its own server and browser, the
 // game's page, the programs it compares with, and the page's time, which the
-// tests run virtually so that the game's timers tick exactly as many times as
-// a test lets them, however busy the machine.
+// tests run virtually in Chromium so that the game's timers tick exactly as
+// many times as a test lets them, however busy the machine. Other engines
+// have no virtual time: there the page's time is the clock's, and a test
+// that needs it held still runs in Chromium only.
 import { execFileSync } from 'node:child_process';
 import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { launchBrowser, openGame } from './browser.mjs';
+import { engine, launchBrowser, openGame } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { serve } from './server.mjs';
 export { screenFile } from './screens.mjs';
@@ -34,7 +36,7 @@ export async function withGame(options, work, limit = 150000) {
   const watchdog = setTimeout(() => browser.close(), limit);
   try {
     const game = await openGame(browser.browser, server.url);
-    game.cdp = await game.page.createCDPSession();
+    if (engine === 'chromium') game.cdp = await game.page.createCDPSession();
     game.browser = browser.browser;
     game.server = server;
     game.scratch = scratch;
@@ -50,8 +52,10 @@ export async function withGame(options, work, limit = 150000) {
 // Lets `ms` of the page's time pass, then holds it still. Chromium spends
 // a long budget only in part, so it is given in steps, and its time moves
 // only towards a timeout, so one waits at the end of each step: a page whose
-// timers are all held (a box is open) has none of its own.
+// timers are all held (a box is open) has none of its own. Elsewhere it
+// waits as long on the clock, and time goes on.
 export async function advance(game, ms) {
+  if (!game.cdp) return new Promise((resolve) => setTimeout(resolve, ms));
   for (let left = ms; left > 0; left -= 10000) {
     const step = Math.min(left, 10000);
     await game.page.evaluate((wait) => void setTimeout(() => {}, wait), step);
