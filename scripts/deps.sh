@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a given purpose needs, only those missing.
-# Usage: scripts/deps.sh play|test|fuzz|bench|release|web
+# Usage: scripts/deps.sh play|test|fuzz|bench|release|web|engines
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libopenal-dev libasound2-dev libgtest-dev libgmock-dev libcli11-dev
@@ -24,13 +24,14 @@ case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;
   test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils imagemagick pulseaudio libbenchmark-dev weston qt6-wayland
                 desktop-file-utils appstream clang-format "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}"
-                "${engine_pkgs[@]}" "${release_pkgs[@]}") ;;
+                "${release_pkgs[@]}") ;;
   release) pkgs=("${build_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${release_pkgs[@]}") ;;
   bench) pkgs=("${build_pkgs[@]}" libbenchmark-dev xvfb xauth xdotool x11-utils libxcb-damage0-dev
                 "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}" "${engine_pkgs[@]}") ;;
   web)   pkgs=("${web_pkgs[@]}") ;;
+  engines) pkgs=("${browser_pkgs[@]}" "${engine_pkgs[@]}") ;;
   fuzz)  pkgs=("${build_pkgs[@]}" clang libclang-rt-14-dev) ;;
-  *) echo "usage: $0 play|test|bench|fuzz|release|web" >&2; exit 2 ;;
+  *) echo "usage: $0 play|test|bench|fuzz|release|web|engines" >&2; exit 2 ;;
 esac
 
 missing=()
