@@ -251,20 +251,25 @@ private Q_SLOTS:
         QApplication::setStyle(usualStyle);
     }
 
-    // A failure that escapes any handler is shown once; another failure while
-    // its box is open is dropped, and a later one gets its own box.
-    void failuresReachTheErrorBoxOneAtATime() {
+    // A failure that escapes any handler gets its box, and so does another
+    // raised while that box is open, as a Windows program's boxes do; only a
+    // message whose box is still open is not shown twice.
+    void everyFailureReachesAnErrorBox() {
         const auto boxes = CloseBoxesDuring([] {
             QTimer::singleShot(0, [] { throw Failure("first"); });
+            QTimer::singleShot(0, [] { throw Failure("second"); });
             QTimer::singleShot(0, [] { throw Failure("second"); });
             QTest::qWait(200);
             QTimer::singleShot(0, [] { throw std::runtime_error("third"); });
             QTest::qWait(200);
         });
-        QCOMPARE(boxes.size(), std::size_t{2});
-        QCOMPARE(boxes[0].text, QStringLiteral("first"));
-        QCOMPARE(boxes[1].text, QStringLiteral("third"));
-        QVERIFY(boxes[0].critical && boxes[1].critical);
+        QStringList texts;
+        for (const ClosedBox& box : boxes) {
+            texts << box.text;
+            QVERIFY(box.critical);
+        }
+        // The box on top is answered first.
+        QCOMPARE(texts, (QStringList{"second", "first", "third"}));
     }
 
     // The dialogs open in Levels under the start folder; the open one offers
