@@ -84,8 +84,9 @@ export async function openGame(browser, url) {
 
 // Waits, in real time, until `check` holds on the page: the page's own
 // waiting (animation frames, timeouts) stands still while its time is held.
+// Up to 30 s: a loaded machine has kept the audio service a good 10 s.
 export async function until(page, check, ...args) {
-  for (let tries = 0; tries < 200; ++tries) {
+  for (let tries = 0; tries < 600; ++tries) {
     if (await page.evaluate(check, ...args)) return;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
