@@ -15,10 +15,10 @@ Rect InTitlePanel(const Rect& r) { return r.Moved(kTitlePanel.TopLeft()); }
 
 // The cabinet picture's part that falls on the window, placed at the
 // window's corner: the rest would never be drawn.
-Image OnWindow(const Image& cabinet) {
+IndexedImage OnWindow(const Image& cabinet) {
     Image window(kWindowSize.width, kWindowSize.height);
     window.Draw(cabinet, {0, 0, kCabinetPicture.width, kCabinetPicture.height}, kCabinetPicture.TopLeft());
-    return window;
+    return IndexedImage(window);
 }
 
 }  // namespace
@@ -45,13 +45,13 @@ Cabinet::Cabinet(PictureBook pictures)
 
 const Cabinet::PlayPanelPictures& Cabinet::PlayPanel() {
     if (!playPanel_)
-        playPanel_ =
-            PlayPanelPictures{pictures_.Load(pictures::kHeader, kKeyBlack), pictures_.Load(pictures::kFrame)};
+        playPanel_ = PlayPanelPictures{IndexedImage(pictures_.Load(pictures::kHeader, kKeyBlack)),
+                                       IndexedImage(pictures_.Load(pictures::kFrame))};
     return *playPanel_;
 }
 
-const Image& Cabinet::Title() {
-    if (!title_) title_ = pictures_.Load(pictures::kTitle);
+const IndexedImage& Cabinet::Title() {
+    if (!title_) title_ = IndexedImage(pictures_.Load(pictures::kTitle));
     return *title_;
 }
 

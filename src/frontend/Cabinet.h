@@ -86,19 +86,19 @@ private:
     // A panel's large pictures are decoded when it shows and let go when it
     // hides: the window never needs both panels' at once.
     struct PlayPanelPictures {
-        Image header, boardFrame;
+        IndexedImage header, boardFrame;
     };
     const PlayPanelPictures& PlayPanel();
-    const Image& Title();
+    const IndexedImage& Title();
     const TileSheet& Tiles();
 
     // Pictures.
     PictureBook pictures_;
-    Image wood_;  // only the part on the window
+    IndexedImage wood_;  // only the part on the window
     Image close_, minimize_;
     std::array<Image, 4> glints_;
     BitmapFont font_;
-    std::optional<Image> title_;
+    std::optional<IndexedImage> title_;
     std::optional<PlayPanelPictures> playPanel_;
     std::optional<TileSheet> tiles_;
     Outline outline_;

@@ -3,6 +3,8 @@
 #include "frontend/Image.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_map>
 
 namespace ztx::frontend {
 
@@ -17,25 +19,32 @@ void Image::Fill(const Rect& area, Argb colour) {
         std::fill_n(Row(y) + clipped.left, clipped.width, colour);
 }
 
-void Image::Draw(const Image& from, const Rect& source, Point at, const Rect& clip) {
+namespace {
+
+// Both kinds of picture are drawn by the same two loops.
+template <class Picture>
+void DrawPart(Image& into, const Picture& from, const Rect& source, Point at, const Rect& clip) {
     const Rect part = source.Intersected(from.Bounds());
     const Point shift{at.x - source.left, at.y - source.top};
-    const Rect target = part.Moved(shift).Intersected(Bounds()).Intersected(clip);
+    const Rect target = part.Moved(shift).Intersected(into.Bounds()).Intersected(clip);
     for (int y = target.top; y < target.Bottom(); ++y) {
-        const Argb* in = from.Row(y - shift.y) + (target.left - shift.x);
-        Argb* out = Row(y) + target.left;
-        for (int x = 0; x < target.width; ++x)
-            if (!IsClear(in[x])) out[x] = in[x];
+        Argb* out = into.Row(y);
+        for (int x = target.left; x < target.Right(); ++x) {
+            const Argb pixel = from.Pixel(x - shift.x, y - shift.y);
+            if (!IsClear(pixel)) out[x] = pixel;
+        }
     }
 }
 
-void Image::DrawScaled(const Image& from, const Rect& source, const Rect& target, const Rect& clip) {
+template <class Picture>
+void DrawPartScaled(Image& into, const Picture& from, const Rect& source, const Rect& target,
+                    const Rect& clip) {
     if (source.IsEmpty() || target.IsEmpty()) return;
-    const Rect visible = target.Intersected(Bounds()).Intersected(clip);
+    const Rect visible = target.Intersected(into.Bounds()).Intersected(clip);
     for (int y = visible.top; y < visible.Bottom(); ++y) {
         const int sy = source.top + ((2 * (y - target.top) + 1) * source.height) / (2 * target.height);
         if (sy < 0 || sy >= from.Height()) continue;
-        Argb* out = Row(y);
+        Argb* out = into.Row(y);
         for (int x = visible.left; x < visible.Right(); ++x) {
             const int sx = source.left + ((2 * (x - target.left) + 1) * source.width) / (2 * target.width);
             if (sx < 0 || sx >= from.Width()) continue;
@@ -45,6 +54,24 @@ void Image::DrawScaled(const Image& from, const Rect& source, const Rect& target
     }
 }
 
+}  // namespace
+
+void Image::Draw(const Image& from, const Rect& source, Point at, const Rect& clip) {
+    DrawPart(*this, from, source, at, clip);
+}
+
+void Image::Draw(const IndexedImage& from, const Rect& source, Point at, const Rect& clip) {
+    DrawPart(*this, from, source, at, clip);
+}
+
+void Image::DrawScaled(const Image& from, const Rect& source, const Rect& target, const Rect& clip) {
+    DrawPartScaled(*this, from, source, target, clip);
+}
+
+void Image::DrawScaled(const IndexedImage& from, const Rect& source, const Rect& target, const Rect& clip) {
+    DrawPartScaled(*this, from, source, target, clip);
+}
+
 Image Image::Copy(const Rect& area) const {
     Image part(area.width, area.height);
     part.Draw(*this, area, {0, 0});
@@ -52,5 +79,28 @@ Image Image::Copy(const Rect& area) const {
 }
 
 void Image::Replace(Argb colour, Argb with) { std::replace(pixels_.begin(), pixels_.end(), colour, with); }
+
+IndexedImage::IndexedImage(const Image& picture) {
+    std::unordered_map<Argb, std::uint8_t> indexOf;
+    std::vector<std::uint8_t> indices;
+    indices.reserve(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y) {
+        const Argb* row = picture.Row(y);
+        for (int x = 0; x < picture.Width(); ++x) {
+            auto [known, added] = indexOf.try_emplace(row[x], static_cast<std::uint8_t>(colours_.size()));
+            if (added) {
+                if (colours_.size() > std::numeric_limits<std::uint8_t>::max()) {
+                    colours_.clear();
+                    return;
+                }
+                colours_.push_back(row[x]);
+            }
+            indices.push_back(known->second);
+        }
+    }
+    width_ = picture.Width();
+    height_ = picture.Height();
+    indices_ = std::move(indices);
+}
 
 }  // namespace ztx::frontend

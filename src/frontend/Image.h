@@ -20,6 +20,8 @@ constexpr Argb Opaque(int r, int g, int b) {
 }
 constexpr bool IsClear(Argb pixel) { return (pixel >> 24) == 0; }
 
+class IndexedImage;
+
 class Image {
 public:
     Image() = default;
@@ -44,10 +46,12 @@ public:
     void Draw(const Image& from, const Rect& source, Point at, const Rect& clip);
     void Draw(const Image& from, const Rect& source, Point at) { Draw(from, source, at, Bounds()); }
     void Draw(const Image& from, Point at) { Draw(from, from.Bounds(), at); }
+    void Draw(const IndexedImage& from, const Rect& source, Point at, const Rect& clip);
     // Stretches the part over `target`, each pixel taken from the source
     // pixel under its centre, clear ones left out; clipped to `clip` and to
     // this image.
     void DrawScaled(const Image& from, const Rect& source, const Rect& target, const Rect& clip);
+    void DrawScaled(const IndexedImage& from, const Rect& source, const Rect& target, const Rect& clip);
     // A part as a picture of its own.
     Image Copy(const Rect& area) const;
     // Every pixel of one colour becomes another.
@@ -61,6 +65,31 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Argb> pixels_;
+};
+
+// A still picture at one byte a pixel, a quarter of its size as an Image:
+// the window's large pictures, which have at most 256 colours, clear among
+// them, are kept this way for as long as the window lives.
+class IndexedImage {
+public:
+    IndexedImage() = default;
+    // Null when the picture has more than 256 colours.
+    explicit IndexedImage(const Image& picture);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Rect Bounds() const { return {0, 0, width_, height_}; }
+    bool IsNull() const { return indices_.empty(); }
+    Argb Pixel(int x, int y) const {
+        return colours_[indices_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                 static_cast<std::size_t>(x)]];
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Argb> colours_;
+    std::vector<std::uint8_t> indices_;
 };
 
 }  // namespace ztx::frontend
