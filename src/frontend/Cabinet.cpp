@@ -34,9 +34,10 @@ Cabinet::Cabinet(PictureBook pictures)
       close_(pictures_.Load(pictures::kClose, kKeyBlack)),
       minimize_(pictures_.Load(pictures::kMinimize, kKeyBlack)),
       font_(pictures_.Load(pictures::kFont)),
+      tiles_(pictures_.Load(pictures::kTiles)),
       outline_(MainWindowOutline()),
-      board_(kBoard.width, kBoard.height, kOpaqueBlack),
-      palette_(kPalette.width, kPalette.height, kOpaqueBlack),
+      board_(tiles_.Blank({kBoard.width, kBoard.height})),
+      palette_(tiles_.Blank({kPalette.width, kPalette.height})),
       frame_(kWindowSize.width, kWindowSize.height) {
     for (int i = 0; i < kGlintCount; ++i) glints_[i] = pictures_.Load(pictures::Glint(i + 1));
     for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = std::string(kLabelStartTexts[i]);
@@ -55,12 +56,6 @@ const IndexedImage& Cabinet::Title() {
     return *title_;
 }
 
-// The board is drawn behind the title too, so the tiles stay.
-const TileSheet& Cabinet::Tiles() {
-    if (!tiles_) tiles_.emplace(pictures_.Load(pictures::kTiles));
-    return *tiles_;
-}
-
 std::vector<Rect> Cabinet::TakeRepainted() {
     std::vector<Rect> areas = std::move(repainted_);
     repainted_.clear();
@@ -77,16 +72,16 @@ Rect Cabinet::SurfaceRect(Surface surface) {
     return InPlayPanel(surface == Surface::Board ? kBoard : kPalette);
 }
 
-const Image& Cabinet::SurfaceImage(Surface surface) const {
+const IndexedImage& Cabinet::SurfaceImage(Surface surface) const {
     return surface == Surface::Board ? board_ : palette_;
 }
 
-Image& Cabinet::SurfaceImage(Surface surface) { return surface == Surface::Board ? board_ : palette_; }
+IndexedImage& Cabinet::SurfaceImage(Surface surface) { return surface == Surface::Board ? board_ : palette_; }
 
 void Cabinet::FillRect(Surface surface, int left, int top, int right, int bottom) {
     const Rect area = Rect{left, top, right - left, bottom - top}.Intersected(SurfaceImage(surface).Bounds());
     if (area.IsEmpty()) return;
-    SurfaceImage(surface).Fill(area, kOpaqueBlack);
+    SurfaceImage(surface).Fill(area, TileSheet::kBlack);
     if (panel_ == PanelId::Play) Invalidate(area.Moved(SurfaceRect(surface).TopLeft()));
 }
 
@@ -94,7 +89,7 @@ void Cabinet::DrawTile(Surface surface, int x, int y, int tile) {
     const Rect area =
         Rect{x, y, TileSheet::kTileSize, TileSheet::kTileSize}.Intersected(SurfaceImage(surface).Bounds());
     if (area.IsEmpty()) return;
-    Tiles().Draw(SurfaceImage(surface), x, y, tile);
+    tiles_.Draw(SurfaceImage(surface), x, y, tile);
     if (panel_ == PanelId::Play) Invalidate(area.Moved(SurfaceRect(surface).TopLeft()));
 }
 

@@ -72,8 +72,8 @@ public:
     static Point OnPalette(Point window);
 
 private:
-    const Image& SurfaceImage(Surface surface) const;
-    Image& SurfaceImage(Surface surface);
+    const IndexedImage& SurfaceImage(Surface surface) const;
+    IndexedImage& SurfaceImage(Surface surface);
     static Rect SurfaceRect(Surface surface);
     Rect TitleShown() const;
     void Invalidate(const Rect& area);
@@ -90,7 +90,6 @@ private:
     };
     const PlayPanelPictures& PlayPanel();
     const IndexedImage& Title();
-    const TileSheet& Tiles();
 
     // Pictures.
     PictureBook pictures_;
@@ -100,7 +99,7 @@ private:
     BitmapFont font_;
     std::optional<IndexedImage> title_;
     std::optional<PlayPanelPictures> playPanel_;
-    std::optional<TileSheet> tiles_;
+    TileSheet tiles_;
     Outline outline_;
 
     // State.
@@ -110,7 +109,7 @@ private:
     GlyphLook closeLook_ = GlyphLook::Flat;
     GlyphLook minimizeLook_ = GlyphLook::Flat;
     std::array<std::string, 4> labels_;  // in LabelId order
-    Image board_, palette_;
+    IndexedImage board_, palette_;       // in the tiles' colours
 
     Image frame_;
     std::vector<Rect> repainted_;

@@ -80,8 +80,11 @@ Image Image::Copy(const Rect& area) const {
 
 void Image::Replace(Argb colour, Argb with) { std::replace(pixels_.begin(), pixels_.end(), colour, with); }
 
-IndexedImage::IndexedImage(const Image& picture) {
+IndexedImage::IndexedImage(const Image& picture, std::vector<Argb> first) : colours_(std::move(first)) {
+    const std::size_t given = colours_.size();
     std::unordered_map<Argb, std::uint8_t> indexOf;
+    for (std::size_t i = 0; i < colours_.size(); ++i)
+        indexOf.try_emplace(colours_[i], static_cast<std::uint8_t>(i));
     std::vector<std::uint8_t> indices;
     indices.reserve(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()));
     for (int y = 0; y < picture.Height(); ++y) {
@@ -90,7 +93,7 @@ IndexedImage::IndexedImage(const Image& picture) {
             auto [known, added] = indexOf.try_emplace(row[x], static_cast<std::uint8_t>(colours_.size()));
             if (added) {
                 if (colours_.size() > std::numeric_limits<std::uint8_t>::max()) {
-                    colours_.clear();
+                    colours_.resize(given);
                     return;
                 }
                 colours_.push_back(row[x]);
@@ -101,6 +104,31 @@ IndexedImage::IndexedImage(const Image& picture) {
     width_ = picture.Width();
     height_ = picture.Height();
     indices_ = std::move(indices);
+}
+
+IndexedImage::IndexedImage(int width, int height, std::vector<Argb> colours, std::uint8_t fill)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      colours_(std::move(colours)),
+      indices_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+
+void IndexedImage::Fill(const Rect& area, std::uint8_t index) {
+    const Rect clipped = area.Intersected(Bounds());
+    for (int y = clipped.top; y < clipped.Bottom(); ++y)
+        std::fill_n(indices_.begin() + static_cast<std::ptrdiff_t>(Index(clipped.left, y)), clipped.width,
+                    index);
+}
+
+void IndexedImage::Draw(const IndexedImage& from, const Rect& source, Point at) {
+    const Rect part = source.Intersected(from.Bounds());
+    const Point shift{at.x - source.left, at.y - source.top};
+    const Rect target = part.Moved(shift).Intersected(Bounds());
+    for (int y = target.top; y < target.Bottom(); ++y) {
+        for (int x = target.left; x < target.Right(); ++x) {
+            const std::uint8_t index = from.indices_[from.Index(x - shift.x, y - shift.y)];
+            if (!IsClear(from.colours_[index])) indices_[Index(x, y)] = index;
+        }
+    }
 }
 
 }  // namespace ztx::frontend

@@ -67,25 +67,36 @@ private:
     std::vector<Argb> pixels_;
 };
 
-// A still picture at one byte a pixel, a quarter of its size as an Image:
-// the window's large pictures, which have at most 256 colours, clear among
-// them, are kept this way for as long as the window lives.
+// A picture at one byte a pixel, a quarter of its size as an Image, each
+// byte the place of its colour in a list of at most 256: the window's large
+// pictures, and the board and palette drawn from the tiles.
 class IndexedImage {
 public:
     IndexedImage() = default;
-    // Null when the picture has more than 256 colours.
-    explicit IndexedImage(const Image& picture);
+    // The picture's colours after `first`, in the order met; null, with
+    // only `first`, when they are more than 256.
+    explicit IndexedImage(const Image& picture, std::vector<Argb> first = {});
+    // A picture all of colour `fill` of the list.
+    IndexedImage(int width, int height, std::vector<Argb> colours, std::uint8_t fill);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     Rect Bounds() const { return {0, 0, width_, height_}; }
     bool IsNull() const { return indices_.empty(); }
-    Argb Pixel(int x, int y) const {
-        return colours_[indices_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                                 static_cast<std::size_t>(x)]];
-    }
+    const std::vector<Argb>& Colours() const { return colours_; }
+    Argb Pixel(int x, int y) const { return colours_[indices_[Index(x, y)]]; }
+
+    // Fills the part of the rectangle inside the picture with colour `index`.
+    void Fill(const Rect& area, std::uint8_t index);
+    // Copies `source` part of `from`, whose colours are this picture's, with
+    // its top-left at `at`, leaving the pixels under clear ones alone.
+    void Draw(const IndexedImage& from, const Rect& source, Point at);
 
 private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Argb> colours_;

@@ -4,10 +4,21 @@
 
 namespace ztx::frontend {
 
+TileSheet::TileSheet(const Image& sheet) : sheet_(sheet, {kOpaqueBlack}) {}
+
+IndexedImage TileSheet::Blank(Size size) const { return {size.width, size.height, sheet_.Colours(), kBlack}; }
+
+Rect TileSheet::TileRect(int tile) {
+    if (tile < 0 || tile >= kTileCount) return {};
+    return {(tile % kColumns) * kTileSize, (tile / kColumns) * kTileSize, kTileSize, kTileSize};
+}
+
+void TileSheet::Draw(IndexedImage& target, int x, int y, int tile) const {
+    target.Draw(sheet_, TileRect(tile), {x, y});
+}
+
 void TileSheet::Draw(Image& target, int x, int y, int tile) const {
-    if (tile < 0 || tile >= kTileCount) return;
-    const Rect source{(tile % kColumns) * kTileSize, (tile / kColumns) * kTileSize, kTileSize, kTileSize};
-    target.Draw(sheet_, source, {x, y});
+    target.Draw(sheet_, TileRect(tile), {x, y}, target.Bounds());
 }
 
 }  // namespace ztx::frontend

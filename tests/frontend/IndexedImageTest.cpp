@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's large pictures kept at one byte a pixel draw exactly as the
-// pictures they were made from, and a picture with too many colours for
-// that is refused rather than drawn wrong.
+// pictures they were made from, the board drawn from the tiles at one byte
+// a pixel looks as one drawn at four, and a picture with too many colours
+// for that is refused rather than drawn wrong.
 #include <gtest/gtest.h>
 
 #include "frontend/Image.h"
+#include "frontend/TileSheet.h"
 
 namespace ztx::frontend {
 namespace {
@@ -39,10 +41,33 @@ TEST(IndexedImageTest, DrawsAsThePictureItWasMadeFrom) {
     EXPECT_TRUE(Same(direct, fromIndexed)) << "stretched";
 }
 
+TEST(IndexedImageTest, DrawsTheBoardAsAPictureOfFourBytesAPixel) {
+    const TileSheet tiles(Striped(4 * TileSheet::kTileSize, 10 * TileSheet::kTileSize, 40));
+    IndexedImage board = tiles.Blank({70, 50});
+    Image expected(70, 50, kOpaqueBlack);
+    const struct {
+        int x, y, tile;
+    } draws[] = {{0, 0, 5}, {8, 4, 21}, {60, 40, 39}, {-8, 30, 0}, {30, 30, 40}, {30, 30, -1}};
+    for (const auto& draw : draws) {
+        tiles.Draw(board, draw.x, draw.y, draw.tile);
+        tiles.Draw(expected, draw.x, draw.y, draw.tile);
+    }
+    board.Fill({10, 10, 20, 5}, TileSheet::kBlack);
+    expected.Fill({10, 10, 20, 5}, kOpaqueBlack);
+    Image drawn(70, 50, kClear);
+    drawn.Draw(board, board.Bounds(), {0, 0}, drawn.Bounds());
+    EXPECT_TRUE(Same(drawn, expected));
+}
+
 TEST(IndexedImageTest, RefusesMoreColoursThanAByteHolds) {
     EXPECT_FALSE(IndexedImage(Striped(30, 30, 256)).IsNull());  // 255 opaque and clear
     EXPECT_TRUE(IndexedImage(Striped(30, 30, 257)).IsNull());
     EXPECT_TRUE(IndexedImage(Image()).IsNull());
+    // Refused, a tile sheet still gives a black board.
+    const TileSheet tooMany(Striped(30, 30, 300));
+    IndexedImage board = tooMany.Blank({4, 4});
+    tooMany.Draw(board, 0, 0, 0);
+    EXPECT_EQ(board.Pixel(3, 3), kOpaqueBlack);
 }
 
 }  // namespace
