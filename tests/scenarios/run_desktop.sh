@@ -85,21 +85,22 @@ point() {  # place [col row]
     echo $((X + x + w / 2)) $((Y + y + h / 2))
   fi
 }
-# A hash of what the window shows in a snapshot's area.
-looks() {  # area
+# The window's pixels in a snapshot's area, into a file.
+crop() {  # area file
   local x y w h
   read -r x y w h <<<"$(place "snap:$1")"
   [ -n "$x" ] || fail "no area $1"
   import -window root "$work/shot.ppm"
-  convert "$work/shot.ppm" -crop "${w}x$h+$((X + x))+$((Y + y))" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+  convert "$work/shot.ppm" -crop "${w}x$h+$((X + x))+$((Y + y))" +repage -depth 8 "$2"
 }
-# The glint area's look as a file, and its hash.
-glint_look() {  # file
-  local x y w h
-  read -r x y w h <<<"$(place snap:glint)"
-  import -window root "$work/shot.ppm"
-  convert "$work/shot.ppm" -crop "${w}x$h+$((X + x))+$((Y + y))" +repage -depth 8 "$1"
-  convert "$1" rgb:- | md5sum | cut -d' ' -f1
+# A hash of a picture's pixels, after the changes the options ask for.
+pixels_hash() {  # file [convert option...]
+  convert "$1" "${@:2}" rgb:- | md5sum | cut -d' ' -f1
+}
+# A hash of what the window shows in a snapshot's area.
+looks() {  # area
+  crop "$1" "$work/look.ppm"
+  pixels_hash "$work/look.ppm"
 }
 # The glints from the title's reveal on: the area watched until a look comes
 # again, the upright word (the first to stay, since the reveal's looks pass
@@ -108,7 +109,8 @@ glint_look() {  # file
 record_glints() {  # name...
   local looks=() hash last="" upright="" names="" look
   for _ in $(seq 300); do
-    hash=$(glint_look "$work/look.ppm")
+    crop glint "$work/look.ppm"
+    hash=$(pixels_hash "$work/look.ppm")
     if [ "$hash" != "$last" ]; then
       last=$hash
       for look in "${looks[@]}"; do [ "$look" = "$hash" ] && upright=$hash; done
@@ -121,7 +123,7 @@ record_glints() {  # name...
   [ -n "$upright" ] || fail "no glint comes again"
   declare -A name_of=([$upright]=upright)
   for look in mirrored:-flop upside-down:-flip turned:"-rotate 180"; do
-    name_of[$(convert "$work/look-$upright.ppm" ${look#*:} rgb:- | md5sum | cut -d' ' -f1)]=${look%%:*}
+    name_of[$(pixels_hash "$work/look-$upright.ppm" ${look#*:})]=${look%%:*}
   done
   local after=""
   for look in "${looks[@]}" "$upright"; do
