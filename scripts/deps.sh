@@ -22,7 +22,7 @@ engine_pkgs=(firefox-esr webkit2gtk-driver xvfb)
 release_pkgs=(nsis dpkg-dev lintian help2man python3 unzip debootstrap)
 case "${1:-play}" in
   play)  pkgs=("${build_pkgs[@]}") ;;
-  test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils imagemagick pulseaudio libbenchmark-dev weston qt6-wayland
+  test)  pkgs=("${build_pkgs[@]}" xvfb xauth xdotool x11-utils openbox imagemagick pulseaudio libbenchmark-dev weston qt6-wayland
                 desktop-file-utils appstream clang-format "${windows_pkgs[@]}" wine wine64 "${web_pkgs[@]}" "${browser_pkgs[@]}"
                 "${release_pkgs[@]}") ;;
   release) pkgs=("${build_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${release_pkgs[@]}") ;;

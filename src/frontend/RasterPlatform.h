@@ -15,6 +15,7 @@
 #include "frontend/Cabinet.h"
 #include "frontend/Chance.h"
 #include "frontend/Pacers.h"
+#include "frontend/TestClock.h"
 #include "sound/GameSounds.h"
 #include "frontend/PlayRecord.h"
 
@@ -41,7 +42,7 @@ public:
     void SetTitleHeight(int rows) override { cabinet_.SetTitleHeight(rows); }
     void ShowGlint(int glint) override { cabinet_.ShowGlint(glint); }
     void SwitchTimer(TimerId timer, bool enabled, int intervalMs) override {
-        timers_.Switch(timer, enabled, intervalMs);
+        timers_.Switch(timer, enabled, PacedInterval(timer, intervalMs));
     }
     void AskPath(FileDialogKind kind, const FileDialogRequest& request) override {
         asked_.Ask(kind, request);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "frontend/PlayRecord.h"
+#include "frontend/TestClock.h"
 #include "web/JsPage.h"
 #include "web/WebAudioDevice.h"
 #include "web/WebFrontEnd.h"
@@ -15,6 +16,7 @@
 extern "C" {
 int js_record_wanted();
 void js_record(const char* line);
+int js_clock_interval();
 }
 
 namespace {
@@ -61,6 +63,7 @@ EMSCRIPTEN_KEEPALIVE void ztx_start(const char* programPath, const char* assets,
     assetFolder = assets;
     if (js_record_wanted())
         ztx::frontend::SetRecordSink([](const std::string& line) { js_record(line.c_str()); });
+    ztx::frontend::SetClockInterval(js_clock_interval());
     frontEnd = std::make_unique<ztx::web::WebFrontEnd>(
         page, ztx::web::WebFrontEnd::Setting{
                   Asset, ztx::web::OpenWebAudioDevice(), Now, programPath, {shipped, own}});
@@ -82,6 +85,7 @@ EMSCRIPTEN_KEEPALIVE void ztx_pointer_move(int x, int y) { frontEnd->PointerMove
 EMSCRIPTEN_KEEPALIVE void ztx_pointer_up(int x, int y, int button) {
     frontEnd->PointerUp({x, y}, Button(button));
 }
+EMSCRIPTEN_KEEPALIVE void ztx_pointer_leave() { frontEnd->PointerLeave(); }
 
 EMSCRIPTEN_KEEPALIVE void ztx_describe_about() { frontEnd->DescribeAbout(); }
 // `button` is an id layout.js gives the page; any other is ignored.

@@ -53,6 +53,8 @@ public:
     void PointerDown(frontend::Point at, MouseButton button);
     void PointerMove(frontend::Point at);
     void PointerUp(frontend::Point at, MouseButton button);
+    // The pointer left the window, or the window went from under it.
+    void PointerLeave() { pointer_.Leave(); }
 
     // A push button whose press runs a command on the game: the page opens
     // the menus and the About box itself.

@@ -85,13 +85,53 @@ point() {  # place [col row]
     echo $((X + x + w / 2)) $((Y + y + h / 2))
   fi
 }
-# A hash of what the window shows in a snapshot's area.
-looks() {  # area
+# The window's pixels in a snapshot's area, into a file.
+crop() {  # area file
   local x y w h
   read -r x y w h <<<"$(place "snap:$1")"
   [ -n "$x" ] || fail "no area $1"
   import -window root "$work/shot.ppm"
-  convert "$work/shot.ppm" -crop "${w}x$h+$((X + x))+$((Y + y))" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+  convert "$work/shot.ppm" -crop "${w}x$h+$((X + x))+$((Y + y))" +repage -depth 8 "$2"
+}
+# A hash of a picture's pixels, after the changes the options ask for.
+pixels_hash() {  # file [convert option...]
+  convert "$1" "${@:2}" rgb:- | md5sum | cut -d' ' -f1
+}
+# A hash of what the window shows in a snapshot's area.
+looks() {  # area
+  crop "$1" "$work/look.ppm"
+  pixels_hash "$work/look.ppm"
+}
+# The glints from the title's reveal on: the area watched until a look comes
+# again, the upright word (the first to stay, since the reveal's looks pass
+# once); each look after it named by how it shows that word, and the names
+# held against those given. Each look lasts a second, many watches long.
+record_glints() {  # name...
+  local looks=() hash last="" upright="" names="" look
+  for _ in $(seq 300); do
+    crop glint "$work/look.ppm"
+    hash=$(pixels_hash "$work/look.ppm")
+    if [ "$hash" != "$last" ]; then
+      last=$hash
+      for look in "${looks[@]}"; do [ "$look" = "$hash" ] && upright=$hash; done
+      [ -n "$upright" ] && break
+      looks+=("$hash")
+      cp "$work/look.ppm" "$work/look-$hash.ppm"
+    fi
+    sleep 0.1
+  done
+  [ -n "$upright" ] || fail "no glint comes again"
+  declare -A name_of=([$upright]=upright)
+  for look in mirrored:-flop upside-down:-flip turned:"-rotate 180"; do
+    name_of[$(pixels_hash "$work/look-$upright.ppm" ${look#*:})]=${look%%:*}
+  done
+  local after=""
+  for look in "${looks[@]}" "$upright"; do
+    [ -n "$after" ] && names+=" ${name_of[$look]:-other}"
+    [ "$look" = "$upright" ] && after=yes
+  done
+  echo "glints$names" >>"$record"
+  [ "$names" = " $*" ] || fail "the glints show$names"
 }
 record_count() {  # kind
   if [ -f "$record" ]; then grep -c "^$1" "$record" || true; else echo 0; fi
@@ -107,12 +147,22 @@ run_step() {  # verb args...
       shift
       "$tool" screen "$home/Levels/$letter.ztx" "$@" || fail "cannot write screen $letter" ;;
     start)
-      (cd "$home" && ZTX_RECORD=$record launch >"$home/program.log" 2>&1) &
+      (cd "$home" && ZTX_RECORD=$record ZTX_CLOCK_MS=$clock_ms launch >"$home/program.log" 2>&1) &
       app=$!
       pids+=("$app")
       await "the window opens" find_main
       eval "$(xdotool getwindowgeometry --shell "$main")"
       sleep 0.5 ;;
+    clock)
+      clock_ms=$1 ;;
+    # Minimizing asks the window manager, and there is none on this
+    # display but for the scenario that starts one.
+    manager)
+      openbox --sm-disable >"$work/openbox.log" 2>&1 &
+      manager=$!
+      pids+=("$manager")
+      managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+      await "no window manager" managing ;;
     click)
       xdotool mousemove $(point "$@") sleep 0.1 click 1 ;;
     press)
@@ -162,6 +212,22 @@ run_step() {  # verb args...
       first=$(looks "$1")
       sleep 1
       [ "$(looks "$1")" = "$first" ] && echo "$1 still" >>"$record" || echo "$1 changes" >>"$record" ;;
+    minimized)
+      gone() { ! viewable "$main"; }
+      await "the window stays" gone
+      echo minimized >>"$record" ;;
+    # What the window manager holds iconified comes back: the window, or
+    # under Wine the taskbar entry that owns it and shows it again.
+    restore)
+      local id
+      for id in $(xdotool search --name '^(A )?Zentrix$' 2>/dev/null); do
+        if xprop -id "$id" WM_STATE 2>/dev/null | grep -q Iconic; then xdotool windowactivate "$id"; fi
+      done
+      await "the window stays away" viewable "$main"
+      eval "$(xdotool getwindowgeometry --shell "$main")"
+      sleep 0.5 ;;
+    glints)
+      record_glints "$@" ;;
     closed)
       ended() { ! kill -0 "$app" 2>/dev/null; }
       await "the program goes on" ended
@@ -178,6 +244,7 @@ for path in "$@"; do
   mkdir -p "$home"
   cp -r "$shipped" "$home/Levels"
   unset "${!seen_@}"
+  clock_ms=""
   number=0
   while IFS= read -r line || [ -n "$line" ]; do
     number=$((number + 1))
@@ -189,5 +256,6 @@ for path in "$@"; do
   window_gone() { ! viewable "$main"; }
   await "the window stays after its program ended" window_gone
   app=""
+  if [ -n "${manager:-}" ]; then kill "$manager"; wait "$manager" 2>/dev/null || true; manager=""; fi
   echo "$scenario: $(wc -l <"$record") lines recorded"
 done

@@ -42,8 +42,8 @@ async function mouseTo(page, args) {
   await page.mouse.move(at.x, at.y);
 }
 
-// A hash of what the window shows in a snapshot's area.
-async function looks(page, name) {
+// What the window shows in a snapshot's area, as RGB rows.
+async function crop(page, name) {
   const area = places.get(`snap:${name}`);
   if (!area) throw new Error(`no area ${name}`);
   const [x, y, width, height] = area;
@@ -55,7 +55,50 @@ async function looks(page, name) {
       rgb.set(shot.rgba.subarray(from, from + 3), (row * width + col) * 3);
     }
   }
-  return createHash('md5').update(rgb).digest('hex');
+  return { rgb, width, height };
+}
+
+const md5 = (bytes) => createHash('md5').update(bytes).digest('hex');
+
+// A hash of what the window shows in a snapshot's area.
+const looks = async (page, name) => md5((await crop(page, name)).rgb);
+
+// The look with its pixels moved: `at` gives each pixel's source.
+function moved(look, at) {
+  const out = Buffer.alloc(look.rgb.length);
+  for (let row = 0; row < look.height; ++row) {
+    for (let col = 0; col < look.width; ++col) {
+      const [fromCol, fromRow] = at(col, row, look.width - 1, look.height - 1);
+      out.set(look.rgb.subarray((fromRow * look.width + fromCol) * 3, (fromRow * look.width + fromCol) * 3 + 3),
+        (row * look.width + col) * 3);
+    }
+  }
+  return out;
+}
+
+// The glints from the title's reveal on: the area watched until a look comes
+// again, the upright word (the first to stay, since the reveal's looks pass
+// once); each look after it named by how it shows that word.
+async function glintNames(game) {
+  const seen = [];
+  let upright;
+  for (let passed = 0; passed < 30000 && !upright; passed += 100) {
+    const look = await crop(game.page, 'glint');
+    const hash = md5(look.rgb);
+    if (seen.length === 0 || seen.at(-1).hash !== hash) {
+      upright = seen.find((earlier) => earlier.hash === hash);
+      if (!upright) seen.push({ hash, look });
+    }
+    await advance(game, 100);
+  }
+  if (!upright) throw new Error('no glint comes again');
+  const nameOf = new Map([
+    [upright.hash, 'upright'],
+    [md5(moved(upright.look, (col, row, right) => [right - col, row])), 'mirrored'],
+    [md5(moved(upright.look, (col, row, right, bottom) => [col, bottom - row])), 'upside-down'],
+    [md5(moved(upright.look, (col, row, right, bottom) => [right - col, bottom - row])), 'turned'],
+  ]);
+  return [...seen.slice(seen.indexOf(upright) + 1), upright].map(({ hash }) => nameOf.get(hash) || 'other');
 }
 
 // A whole second of the page's time in steps, until the wanted holds.
@@ -70,6 +113,7 @@ async function runScenario(game, path) {
   const record = () => page.evaluate(() => ZtxRecord);
   // The runner's own lines go into the record in their turn.
   const note = (line) => page.evaluate((text) => ZtxRecord.push(text), line);
+  let clockMs = '';
   const steps = {
     screen: async (letter, ...items) => {
       const file = join(scratch, `${letter}.ztx`);
@@ -81,9 +125,14 @@ async function runScenario(game, path) {
     start: async () => {
       for (const [name, bytes] of screens) await keepScreen(page, name, bytes);
       await page.evaluateOnNewDocument(() => { globalThis.ZtxRecord = []; });
-      await page.reload();
+      const address = new URL(page.url());
+      address.search = clockMs ? `clock-ms=${clockMs}` : '';
+      await page.goto(address.href);
       await until(page, () => typeof ZtxStart !== 'undefined' && ZtxStart.ready);
     },
+    clock: (ms) => { clockMs = ms; },
+    // The page's window is its own manager.
+    manager: () => {},
     click: async (...args) => {
       await mouseTo(page, args);
       await page.mouse.down();
@@ -130,6 +179,25 @@ async function runScenario(game, path) {
       const first = await looks(page, name);
       await advance(game, 1000);
       await note(`${name} ${(await looks(page, name)) === first ? 'still' : 'changes'}`);
+    },
+    // Minimized, the window is folded into a button at the page's foot,
+    // which unfolds it.
+    minimized: async () => {
+      if (!(await waitFor(game, () => page.$eval('#cabinet', (cabinet) => cabinet.hidden)))) throw new Error('the window stays');
+      await note('minimized');
+    },
+    restore: async () => {
+      const at = await page.$eval('#unfold', (button) => {
+        const box = button.getBoundingClientRect();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      });
+      await page.mouse.click(at.x, at.y);
+      if (!(await waitFor(game, () => page.$eval('#cabinet', (cabinet) => !cabinet.hidden)))) throw new Error('the window stays away');
+    },
+    glints: async (...wanted) => {
+      const names = await glintNames(game);
+      await note(['glints', ...names].join(' '));
+      if (names.join(' ') !== wanted.join(' ')) throw new Error(`the glints show ${names.join(' ')}`);
     },
     // Closed, every timer of the page has stopped: none is due, and time
     // passing wakes nothing.

@@ -40,6 +40,11 @@ mergeInto(LibraryManager.library, {
   js_record: function (line) {
     ZtxRecord.push(UTF8ToString(line));
   },
+  // The page's stand-in for ZTX_CLOCK_MS (frontend/TestClock.h): its
+  // address's clock-ms, or 0.
+  js_clock_interval: function () {
+    return Number(new URLSearchParams(location.search).get('clock-ms')) | 0;
+  },
   js_close_window: function () {
     ZtxWindow.close();
   },

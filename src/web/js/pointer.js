@@ -13,6 +13,7 @@ const ZtxPointer = {
     canvas.addEventListener('pointermove', (event) => this.move(event));
     canvas.addEventListener('pointerup', (event) => this.up(event));
     canvas.addEventListener('pointercancel', (event) => this.up(event));
+    canvas.addEventListener('pointerleave', () => this.leave());
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   },
 
@@ -43,6 +44,12 @@ const ZtxPointer = {
     }
     const at = ZtxScreen.windowPoint(event);
     ZtxGame.call(() => Module._ztx_pointer_move(at.x, at.y));
+  },
+
+  // Off the window with nothing held, the glyphs no longer show the
+  // pointer over them, as on the desktop.
+  leave() {
+    if (!this.held) ZtxGame.call(() => Module._ztx_pointer_leave());
   },
 
   up(event) {

@@ -22,7 +22,9 @@ const ZtxWindow = {
     ZtxGame.call(() => Module._ztx_set_hidden(document.hidden || this.folded ? 1 : 0));
   },
 
+  // Folded, the window is gone from under the pointer.
   minimize() {
+    ZtxPointer.leave();
     this.folded = true;
     this.show();
   },
