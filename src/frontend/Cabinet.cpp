@@ -13,12 +13,10 @@ namespace {
 Rect InPlayPanel(const Rect& r) { return r.Moved(kPlayPanel.TopLeft()); }
 Rect InTitlePanel(const Rect& r) { return r.Moved(kTitlePanel.TopLeft()); }
 
-// The cabinet picture's part that falls on the window, placed at the
-// window's corner: the rest would never be drawn.
-IndexedImage OnWindow(const Image& cabinet) {
-    Image window(kWindowSize.width, kWindowSize.height);
-    window.Draw(cabinet, {0, 0, kCabinetPicture.width, kCabinetPicture.height}, kCabinetPicture.TopLeft());
-    return IndexedImage(window);
+// The cabinet picture's part that falls on the window: the rest would
+// never be drawn. The picture reaches past the window on every side.
+IndexedImage OnWindow(const IndexedImage& cabinet) {
+    return cabinet.Part({-kCabinetPicture.left, -kCabinetPicture.top, kWindowSize.width, kWindowSize.height});
 }
 
 }  // namespace
@@ -30,7 +28,7 @@ GlyphLook GlyphLookFor(bool mouseOver, bool held) {
 
 Cabinet::Cabinet(PictureBook pictures)
     : pictures_(std::move(pictures)),
-      wood_(OnWindow(pictures_.Load(pictures::kWood, kPureGreen))),
+      wood_(OnWindow(pictures_.LoadIndexed(pictures::kWood, kPureGreen))),
       close_(pictures_.Load(pictures::kClose, kKeyBlack)),
       minimize_(pictures_.Load(pictures::kMinimize, kKeyBlack)),
       font_(pictures_.Load(pictures::kFont)),
@@ -46,13 +44,13 @@ Cabinet::Cabinet(PictureBook pictures)
 
 const Cabinet::PlayPanelPictures& Cabinet::PlayPanel() {
     if (!playPanel_)
-        playPanel_ = PlayPanelPictures{IndexedImage(pictures_.Load(pictures::kHeader, kKeyBlack)),
-                                       IndexedImage(pictures_.Load(pictures::kFrame))};
+        playPanel_ = PlayPanelPictures{pictures_.LoadIndexed(pictures::kHeader, kKeyBlack),
+                                       pictures_.LoadIndexed(pictures::kFrame)};
     return *playPanel_;
 }
 
 const IndexedImage& Cabinet::Title() {
-    if (!title_) title_ = IndexedImage(pictures_.Load(pictures::kTitle));
+    if (!title_) title_ = pictures_.LoadIndexed(pictures::kTitle);
     return *title_;
 }
 

@@ -80,30 +80,40 @@ Image Image::Copy(const Rect& area) const {
 
 void Image::Replace(Argb colour, Argb with) { std::replace(pixels_.begin(), pixels_.end(), colour, with); }
 
-IndexedImage::IndexedImage(const Image& picture, std::vector<Argb> first) : colours_(std::move(first)) {
+IndexedImage::IndexedImage(int width, int height, const Argb* pixels, std::vector<Argb> first)
+    : colours_(std::move(first)) {
     const std::size_t given = colours_.size();
     std::unordered_map<Argb, std::uint8_t> indexOf;
     for (std::size_t i = 0; i < colours_.size(); ++i)
         indexOf.try_emplace(colours_[i], static_cast<std::uint8_t>(i));
+    const std::size_t count =
+        static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height));
     std::vector<std::uint8_t> indices;
-    indices.reserve(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()));
-    for (int y = 0; y < picture.Height(); ++y) {
-        const Argb* row = picture.Row(y);
-        for (int x = 0; x < picture.Width(); ++x) {
-            auto [known, added] = indexOf.try_emplace(row[x], static_cast<std::uint8_t>(colours_.size()));
-            if (added) {
-                if (colours_.size() > std::numeric_limits<std::uint8_t>::max()) {
-                    colours_.resize(given);
-                    return;
-                }
-                colours_.push_back(row[x]);
+    indices.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto [known, added] = indexOf.try_emplace(pixels[i], static_cast<std::uint8_t>(colours_.size()));
+        if (added) {
+            if (colours_.size() > std::numeric_limits<std::uint8_t>::max()) {
+                colours_.resize(given);
+                return;
             }
-            indices.push_back(known->second);
+            colours_.push_back(pixels[i]);
         }
+        indices.push_back(known->second);
     }
-    width_ = picture.Width();
-    height_ = picture.Height();
+    if (count == 0) return;
+    width_ = width;
+    height_ = height;
     indices_ = std::move(indices);
+}
+
+IndexedImage IndexedImage::Part(const Rect& area) const {
+    const Rect part = area.Intersected(Bounds());
+    IndexedImage copy(part.width, part.height, colours_, 0);
+    for (int y = 0; y < part.height; ++y)
+        std::copy_n(indices_.begin() + static_cast<std::ptrdiff_t>(Index(part.left, part.top + y)),
+                    part.width, copy.indices_.begin() + static_cast<std::ptrdiff_t>(copy.Index(0, y)));
+    return copy;
 }
 
 IndexedImage::IndexedImage(int width, int height, std::vector<Argb> colours, std::uint8_t fill)

@@ -75,7 +75,10 @@ public:
     IndexedImage() = default;
     // The picture's colours after `first`, in the order met; null, with
     // only `first`, when they are more than 256.
-    explicit IndexedImage(const Image& picture, std::vector<Argb> first = {});
+    explicit IndexedImage(const Image& picture, std::vector<Argb> first = {})
+        : IndexedImage(picture.Width(), picture.Height(), picture.Data(), std::move(first)) {}
+    // The same from `width` x `height` pixels, row after row.
+    IndexedImage(int width, int height, const Argb* pixels, std::vector<Argb> first = {});
     // A picture all of colour `fill` of the list.
     IndexedImage(int width, int height, std::vector<Argb> colours, std::uint8_t fill);
 
@@ -86,6 +89,8 @@ public:
     const std::vector<Argb>& Colours() const { return colours_; }
     Argb Pixel(int x, int y) const { return colours_[indices_[Index(x, y)]]; }
 
+    // The part of the rectangle inside the picture, as a picture of its own.
+    IndexedImage Part(const Rect& area) const;
     // Fills the part of the rectangle inside the picture with colour `index`.
     void Fill(const Rect& area, std::uint8_t index);
     // Copies `source` part of `from`, whose colours are this picture's, with

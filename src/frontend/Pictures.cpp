@@ -14,4 +14,8 @@ Image PictureBook::Load(std::string_view name, std::optional<Argb> key) const {
     return std::move(*picture);
 }
 
+IndexedImage PictureBook::LoadIndexed(std::string_view name, std::optional<Argb> key) const {
+    return DecodeIndexedPng(source_(name), key);
+}
+
 }  // namespace ztx::frontend

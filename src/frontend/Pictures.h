@@ -29,6 +29,9 @@ public:
     // The picture with the key colour's pixels made clear; a missing or
     // unreadable one gives a null image, which draws nothing.
     Image Load(std::string_view name, std::optional<Argb> key = std::nullopt) const;
+    // The same at one byte a pixel; null as well when it has more than 256
+    // colours.
+    IndexedImage LoadIndexed(std::string_view name, std::optional<Argb> key = std::nullopt) const;
     AssetBytes Bytes(std::string_view name) const { return source_(name); }
 
 private:

@@ -2,8 +2,10 @@
 // PNG files read and written with stb's single-file codecs.
 #include "frontend/PngCodec.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 // Only what the game needs: PNG in, PNG out, no file access of their own.
 #define STBI_ONLY_PNG
@@ -30,23 +32,58 @@
 
 namespace ztx::frontend {
 
-std::optional<Image> DecodePng(std::span<const std::uint8_t> file) {
+namespace {
+
+struct StbFree {
+    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
+
+// The file's pixels as Argb values in the decoder's own buffer, turned
+// where they lie, so that a large picture is not held twice.
+struct DecodedPixels {
+    std::unique_ptr<stbi_uc, StbFree> buffer;
+    int width = 0;
+    int height = 0;
+
+    const Argb* Pixels() const { return reinterpret_cast<const Argb*>(buffer.get()); }
+};
+
+std::optional<DecodedPixels> DecodeArgb(std::span<const std::uint8_t> file, std::optional<Argb> key) {
     if (file.empty() || file.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* rgba = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height,
-                                          &channels, STBI_rgb_alpha);
-    if (!rgba) return std::nullopt;
-    Image picture(width, height);
-    const stbi_uc* in = rgba;
-    for (int y = 0; y < height; ++y) {
-        Argb* out = picture.Row(y);
-        for (int x = 0; x < width; ++x, in += 4) {
-            // Binary transparency: a pixel is shown or it is not.
-            out[x] = in[3] < 128 ? kClear : Opaque(in[0], in[1], in[2]);
-        }
+    DecodedPixels decoded;
+    int channels = 0;
+    decoded.buffer.reset(stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &decoded.width,
+                                               &decoded.height, &channels, STBI_rgb_alpha));
+    if (!decoded.buffer) return std::nullopt;
+    stbi_uc* pixel = decoded.buffer.get();
+    const std::size_t count =
+        static_cast<std::size_t>(decoded.width) * static_cast<std::size_t>(decoded.height);
+    for (std::size_t i = 0; i < count; ++i, pixel += 4) {
+        // Binary transparency: a pixel is shown or it is not.
+        Argb argb = pixel[3] < 128 ? kClear : Opaque(pixel[0], pixel[1], pixel[2]);
+        if (key && argb == *key) argb = kClear;
+        std::memcpy(pixel, &argb, sizeof argb);
     }
-    stbi_image_free(rgba);
+    return decoded;
+}
+
+}  // namespace
+
+std::optional<Image> DecodePng(std::span<const std::uint8_t> file) {
+    std::optional<DecodedPixels> decoded = DecodeArgb(file, std::nullopt);
+    if (!decoded) return std::nullopt;
+    Image picture(decoded->width, decoded->height);
+    for (int y = 0; y < decoded->height; ++y)
+        std::copy_n(
+            decoded->Pixels() + static_cast<std::size_t>(y) * static_cast<std::size_t>(decoded->width),
+            decoded->width, picture.Row(y));
     return picture;
+}
+
+IndexedImage DecodeIndexedPng(std::span<const std::uint8_t> file, std::optional<Argb> key) {
+    std::optional<DecodedPixels> decoded = DecodeArgb(file, key);
+    if (!decoded) return {};
+    return IndexedImage(decoded->width, decoded->height, decoded->Pixels());
 }
 
 std::vector<std::uint8_t> EncodePng(const Image& picture) {

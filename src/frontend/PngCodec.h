@@ -15,6 +15,10 @@ namespace ztx::frontend {
 
 // Nothing when the bytes are not a PNG file this reader understands.
 std::optional<Image> DecodePng(std::span<const std::uint8_t> file);
+// The same at one byte a pixel, the key colour's pixels made clear, with no
+// picture of four bytes a pixel made on the way; a null picture when the
+// bytes are no such file or the picture has more than 256 colours.
+IndexedImage DecodeIndexedPng(std::span<const std::uint8_t> file, std::optional<Argb> key);
 // The picture as an RGBA PNG file; empty if it could not be encoded.
 std::vector<std::uint8_t> EncodePng(const Image& picture);
 
