@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/Image.h"
+#include "frontend/PngCodec.h"
 #include "frontend/TileSheet.h"
 
 namespace ztx::frontend {
@@ -39,6 +40,22 @@ TEST(IndexedImageTest, DrawsAsThePictureItWasMadeFrom) {
     direct.DrawScaled(picture, {0, 0, 23, 17}, {0, 0, 40, 31}, clip);
     fromIndexed.DrawScaled(indexed, {0, 0, 23, 17}, {0, 0, 40, 31}, clip);
     EXPECT_TRUE(Same(direct, fromIndexed)) << "stretched";
+}
+
+TEST(IndexedImageTest, DecodesAFileAsThePictureOfFourBytesAPixelWithItsKeyClear) {
+    const Argb key = Opaque(3, 7, 9);
+    Image picture = *DecodePng(EncodePng(Striped(23, 17, 200)));
+    const IndexedImage indexed = DecodeIndexedPng(EncodePng(picture), key);
+    picture.Replace(key, kClear);
+    Image expected(23, 17, kOpaqueBlack), drawn(23, 17, kOpaqueBlack);
+    expected.Draw(picture, {0, 0});
+    drawn.Draw(indexed, indexed.Bounds(), {0, 0}, drawn.Bounds());
+    EXPECT_TRUE(Same(drawn, expected));
+    // A part, as the cabinet keeps of its wood.
+    const IndexedImage part = indexed.Part({5, 4, 10, 20});
+    ASSERT_EQ(part.Bounds(), (Rect{0, 0, 10, 13}));
+    EXPECT_EQ(part.Pixel(9, 12), indexed.Pixel(14, 16));
+    EXPECT_TRUE(DecodeIndexedPng({}, std::nullopt).IsNull());
 }
 
 TEST(IndexedImageTest, DrawsTheBoardAsAPictureOfFourBytesAPixel) {
