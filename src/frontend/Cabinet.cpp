@@ -26,32 +26,22 @@ GlyphLook GlyphLookFor(bool mouseOver, bool held) {
     return mouseOver ? GlyphLook::Raised : GlyphLook::Flat;
 }
 
-Cabinet::Cabinet(PictureBook pictures)
-    : pictures_(std::move(pictures)),
-      wood_(OnWindow(pictures_.LoadIndexed(pictures::kWood, kPureGreen))),
-      close_(pictures_.Load(pictures::kClose, kKeyBlack)),
-      minimize_(pictures_.Load(pictures::kMinimize, kKeyBlack)),
-      font_(pictures_.Load(pictures::kFont)),
-      tiles_(pictures_.Load(pictures::kTiles)),
+Cabinet::Cabinet(const PictureBook& book)
+    : wood_(OnWindow(book.LoadIndexed(pictures::kWood, kPureGreen))),
+      close_(book.Load(pictures::kClose, kKeyBlack)),
+      minimize_(book.Load(pictures::kMinimize, kKeyBlack)),
+      font_(book.Load(pictures::kFont)),
+      title_(book.LoadIndexed(pictures::kTitle)),
+      header_(book.LoadIndexed(pictures::kHeader, kKeyBlack)),
+      boardFrame_(book.LoadIndexed(pictures::kFrame)),
+      tiles_(book.Load(pictures::kTiles)),
       outline_(MainWindowOutline()),
       board_(tiles_.Blank({kBoard.width, kBoard.height})),
       palette_(tiles_.Blank({kPalette.width, kPalette.height})),
       frame_(kWindowSize.width, kWindowSize.height) {
-    for (int i = 0; i < kGlintCount; ++i) glints_[i] = pictures_.Load(pictures::Glint(i + 1));
+    for (int i = 0; i < kGlintCount; ++i) glints_[i] = book.Load(pictures::Glint(i + 1));
     for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = std::string(kLabelStartTexts[i]);
     Invalidate(frame_.Bounds());
-}
-
-const Cabinet::PlayPanelPictures& Cabinet::PlayPanel() {
-    if (!playPanel_)
-        playPanel_ = PlayPanelPictures{pictures_.LoadIndexed(pictures::kHeader, kKeyBlack),
-                                       pictures_.LoadIndexed(pictures::kFrame)};
-    return *playPanel_;
-}
-
-const IndexedImage& Cabinet::Title() {
-    if (!title_) title_ = pictures_.LoadIndexed(pictures::kTitle);
-    return *title_;
 }
 
 std::vector<Rect> Cabinet::TakeRepainted() {
@@ -102,11 +92,6 @@ void Cabinet::SetLabel(LabelId label, const std::string& text) {
 bool Cabinet::ShowPanel(PanelId panel) {
     if (panel == panel_) return false;
     panel_ = panel;
-    if (panel == PanelId::Play) {
-        title_.reset();
-    } else {
-        playPanel_.reset();
-    }
     Invalidate(kPlayPanel.United(kTitlePanel));
     return panel == PanelId::Play;
 }
@@ -219,9 +204,8 @@ void Cabinet::PaintPlayPanel(const Rect& area) {
     const Rect clip = kPlayPanel.Intersected(area);
     if (clip.IsEmpty()) return;
     frame_.Fill(clip, kOpaqueBlack);
-    const PlayPanelPictures& play = PlayPanel();
-    frame_.DrawScaled(play.header, play.header.Bounds(), InPlayPanel(kHeaderPicture), clip);
-    frame_.Draw(play.boardFrame, play.boardFrame.Bounds(), InPlayPanel(kFramePicture).TopLeft(), clip);
+    frame_.DrawScaled(header_, header_.Bounds(), InPlayPanel(kHeaderPicture), clip);
+    frame_.Draw(boardFrame_, boardFrame_.Bounds(), InPlayPanel(kFramePicture).TopLeft(), clip);
     for (const Surface surface : {Surface::Board, Surface::Palette}) {
         const Rect place = SurfaceRect(surface);
         frame_.Draw(SurfaceImage(surface), SurfaceImage(surface).Bounds(), place.TopLeft(), clip);
@@ -242,7 +226,7 @@ void Cabinet::PaintTitlePanel(const Rect& area) {
     if (clip.IsEmpty()) return;
     frame_.Fill(clip, kOpaqueBlack);
     const Rect shown = TitleShown();
-    frame_.Draw(Title(), {0, 0, shown.width, shown.height}, shown.TopLeft(), clip);
+    frame_.Draw(title_, {0, 0, shown.width, shown.height}, shown.TopLeft(), clip);
     if (glint_ >= 1 && glint_ <= kGlintCount)
         frame_.Draw(glints_[glint_ - 1], glints_[glint_ - 1].Bounds(), InTitlePanel(kGlint).TopLeft(),
                     InTitlePanel(kGlint).Intersected(clip));

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,9 @@ GlyphLook GlyphLookFor(bool mouseOver, bool held);
 
 class Cabinet {
 public:
-    // Keeps the book: the play panel's pictures are decoded when first
-    // needed, as a window opens on its title.
-    explicit Cabinet(PictureBook pictures);
+    // Decodes every picture the window shows, once: at one byte a pixel the
+    // large ones together take less than decoding one of them again would.
+    explicit Cabinet(const PictureBook& book);
 
     // The whole window, clear outside its outline.
     const Image& Frame() const { return frame_; }
@@ -83,22 +82,12 @@ private:
     void PaintTitlePanel(const Rect& area);
     void ClearOutsideOutline(const Rect& area);
 
-    // A panel's large pictures are decoded when it shows and let go when it
-    // hides: the window never needs both panels' at once.
-    struct PlayPanelPictures {
-        IndexedImage header, boardFrame;
-    };
-    const PlayPanelPictures& PlayPanel();
-    const IndexedImage& Title();
-
     // Pictures.
-    PictureBook pictures_;
     IndexedImage wood_;  // only the part on the window
     Image close_, minimize_;
     std::array<Image, 4> glints_;
     BitmapFont font_;
-    std::optional<IndexedImage> title_;
-    std::optional<PlayPanelPictures> playPanel_;
+    IndexedImage title_, header_, boardFrame_;
     TileSheet tiles_;
     Outline outline_;
 

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -11,6 +12,8 @@
 namespace ztx::ui {
 
 namespace {
+
+constexpr int kBandRows = 32;
 
 frontend::Point PixelOf(const QMouseEvent* event) {
     const QPointF p = event->position();
@@ -43,8 +46,19 @@ CabinetView::CabinetView(frontend::Cabinet& cabinet, QWidget* parent)
 
 void CabinetView::Present() {
     QRegion parts;
-    for (const frontend::Rect& part : cabinet_.TakeRepainted())
-        parts += QRect(part.left, part.top, part.width, part.height);
+    for (const frontend::Rect& part : cabinet_.TakeRepainted()) {
+        const QRect rect(part.left, part.top, part.width, part.height);
+        if (rect.height() <= kBandRows) {
+            parts += rect;
+            continue;
+        }
+        // Qt's X backing store sends a part narrower than the window through
+        // a buffer it keeps at the largest size it ever needed: a tall part
+        // (a panel shown, the board drawn anew) goes in bands, each sent on
+        // its own, so that buffer stays small.
+        for (int top = rect.top(); top <= rect.bottom(); top += kBandRows)
+            repaint(QRect(rect.left(), top, rect.width(), std::min(kBandRows, rect.bottom() + 1 - top)));
+    }
     if (!parts.isEmpty()) repaint(parts);
 }
 
